@@ -1,0 +1,13 @@
+// Ejercicios del capitulo 7: uso de clases.
+#ifndef CLASESDEMO_EJERCICIOS_H
+#define CLASESDEMO_EJERCICIOS_H
+
+// Objetos Empleado en la pila, en memoria dinamica, temporales, copias,
+// matrices de objetos y objetos constantes; cada construccion y destruccion
+// deja su linea.
+void ej07usoDeClases();
+
+// Crea con new un Empleado que nunca se libera: su destructor no se ejecuta.
+void ej07objetoSinLiberar();
+
+#endif

@@ -1,0 +1,138 @@
+# Funciones de construccion comunes a todos los programas del cuaderno.
+# Cada programa se describe en su propia carpeta con cuaderno_programa(), y
+# sus pruebas con cuaderno_pruebas_unitarias() y cuaderno_transcripcion().
+
+# Avisos: cualquier aviso detiene la compilacion.
+add_library(cuaderno_avisos INTERFACE)
+target_compile_options(cuaderno_avisos INTERFACE -Wall -Wextra -Wpedantic -Werror
+  # El cuaderno supone char con signo; en ARM el valor por omision es sin signo.
+  -fsigned-char)
+
+# Opciones de todo lo que se compila del cuaderno: avisos y, si se piden,
+# sanitizadores sin recuperacion (el primer informe termina el proceso).
+add_library(cuaderno_opciones INTERFACE)
+target_link_libraries(cuaderno_opciones INTERFACE cuaderno_avisos)
+if(CUADERNO_SANITIZADORES)
+  # float-cast-overflow no forma parte del grupo undefined de GCC.
+  set(_sanitizadores -fsanitize=address,undefined,float-cast-overflow
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(cuaderno_opciones INTERFACE ${_sanitizadores})
+  target_link_options(cuaderno_opciones INTERFACE ${_sanitizadores})
+endif()
+
+if(CUADERNO_PRUEBAS)
+  enable_testing()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+
+# Entorno de todas las pruebas: los sanitizadores informan con pila y fallan.
+set(CUADERNO_ENTORNO_PRUEBAS
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+
+# cuaderno_programa(NOMBRE FUENTES f... [EJECUTOR f] [FUGAS_PREVISTAS f])
+#
+# Crea la biblioteca NOMBRE_lib con las rutinas y clases del capitulo, el
+# programa NOMBRE (main.cpp) y, con EJECUTOR, el ejecutor NOMBRE-ejercicios.
+# FUGAS_PREVISTAS nombra el fichero de supresiones de LeakSanitizer con las
+# funciones cuyos objetos no se liberan a proposito.
+function(cuaderno_programa nombre)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EJECUTOR;FUGAS_PREVISTAS" "FUENTES")
+  add_library(${nombre}_lib STATIC ${ARG_FUENTES})
+  target_include_directories(${nombre}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${nombre}_lib PUBLIC cuaderno_opciones)
+
+  add_executable(${nombre} main.cpp)
+  target_link_libraries(${nombre} PRIVATE ${nombre}_lib)
+
+  if(ARG_EJECUTOR)
+    add_executable(${nombre}-ejercicios ${ARG_EJECUTOR})
+    target_link_libraries(${nombre}-ejercicios PRIVATE ${nombre}_lib cuaderno_ejecutor)
+  endif()
+
+  set(_entorno ${CUADERNO_ENTORNO_PRUEBAS})
+  if(ARG_FUGAS_PREVISTAS)
+    list(APPEND _entorno
+      "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FUGAS_PREVISTAS}:print_suppressions=0")
+  endif()
+  set_property(TARGET ${nombre}_lib PROPERTY CUADERNO_ENTORNO "${_entorno}")
+endfunction()
+
+# cuaderno_pruebas_unitarias(PROGRAMA f...)
+#
+# Pruebas de GoogleTest de las clases y rutinas de PROGRAMA; cada prueba es un
+# caso de CTest con la etiqueta del programa.
+function(cuaderno_pruebas_unitarias programa)
+  set(_destino ${programa}_pruebas)
+  add_executable(${_destino} ${ARGN})
+  target_link_libraries(${_destino} PRIVATE ${programa}_lib cuaderno_apoyo_pruebas GTest::gtest_main)
+  set_target_properties(${_destino} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pruebas)
+  get_property(_entorno TARGET ${programa}_lib PROPERTY CUADERNO_ENTORNO)
+  gtest_discover_tests(${_destino}
+    TEST_PREFIX "${programa}."
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${programa} TIMEOUT 30 ENVIRONMENT "${_entorno}")
+endfunction()
+
+# cuaderno_transcripcion(PROGRAMA CASO EJECUTABLE destino [ARGUMENTOS a...]
+#   [ENTRADA texto | ENTRADA_FICHERO f | ENTRADA_CERRADA]
+#   [ESPERADO f...] [ESPERADO_ERROR f] [ESTADO n | SENAL n]
+#   [FICHEROS f...] [COMPROBAR nombre=f...] [LIMITE s] [ETIQUETAS e...])
+#
+# Un caso de CTest que ejecuta el programa real en una carpeta temporal nueva,
+# con la entrada dada, y compara toda su salida con la transcripcion escrita a
+# mano (varios ficheros ESPERADO se concatenan; sin ESPERADO, el programa no
+# debe escribir nada en la salida estandar). ENTRADA admite los escapes
+# \n, \t, \\ y \xHH; sin entrada, el programa encuentra el fin de la entrada
+# en la primera lectura.
+function(cuaderno_transcripcion programa caso)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "ENTRADA_CERRADA"
+    "EJECUTABLE;ENTRADA;ENTRADA_FICHERO;ESPERADO_ERROR;ESTADO;SENAL;LIMITE"
+    "ARGUMENTOS;ESPERADO;FICHEROS;COMPROBAR;ETIQUETAS")
+  if(NOT ARG_EJECUTABLE)
+    message(FATAL_ERROR "cuaderno_transcripcion(${programa} ${caso}): falta EJECUTABLE")
+  endif()
+  if(NOT ARG_LIMITE)
+    set(ARG_LIMITE 10)
+  endif()
+  set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(_orden $<TARGET_FILE:transcripcion> --limite ${ARG_LIMITE})
+  foreach(f IN LISTS ARG_ESPERADO)
+    list(APPEND _orden --esperado ${_dir}/${f})
+  endforeach()
+  if(DEFINED ARG_ENTRADA)
+    list(APPEND _orden --entrada "${ARG_ENTRADA}")
+  elseif(ARG_ENTRADA_FICHERO)
+    list(APPEND _orden --entrada-fichero ${_dir}/${ARG_ENTRADA_FICHERO})
+  elseif(ARG_ENTRADA_CERRADA)
+    list(APPEND _orden --entrada-cerrada)
+  endif()
+  if(ARG_ESPERADO_ERROR)
+    list(APPEND _orden --esperado-error ${_dir}/${ARG_ESPERADO_ERROR})
+  endif()
+  if(DEFINED ARG_SENAL)
+    list(APPEND _orden --senal ${ARG_SENAL})
+  elseif(DEFINED ARG_ESTADO)
+    list(APPEND _orden --estado ${ARG_ESTADO})
+  endif()
+  foreach(f IN LISTS ARG_FICHEROS)
+    list(APPEND _orden --fichero ${_dir}/${f})
+  endforeach()
+  foreach(c IN LISTS ARG_COMPROBAR)
+    string(REPLACE "=" ";" _partes "${c}")
+    list(GET _partes 0 _nombre)
+    list(GET _partes 1 _ruta)
+    list(APPEND _orden --comprobar ${_nombre}=${_dir}/${_ruta})
+  endforeach()
+  list(APPEND _orden -- $<TARGET_FILE:${ARG_EJECUTABLE}> ${ARG_ARGUMENTOS})
+
+  set(_nombre_prueba ${programa}.${caso})
+  add_test(NAME ${_nombre_prueba} COMMAND ${_orden})
+  get_property(_entorno TARGET ${programa}_lib PROPERTY CUADERNO_ENTORNO)
+  math(EXPR _tiempo "${ARG_LIMITE} + 20")
+  set_tests_properties(${_nombre_prueba} PROPERTIES
+    LABELS "${programa};transcripcion;${ARG_ETIQUETAS}"
+    TIMEOUT ${_tiempo}
+    ENVIRONMENT "${_entorno}")
+endfunction()

@@ -1,0 +1,54 @@
+// Despacho de los ejecutores NOMBRE-ejercicios: ejecutan una sola rutina de
+// ejercicios tal como la llama el programa, sin cabecera ni pausa final.
+#ifndef CUADERNO_EJECUTOR_H
+#define CUADERNO_EJECUTOR_H
+
+#include <cstdio>
+#include <iostream>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+namespace cuaderno {
+
+// Una rutina que el ejecutor ofrece, con una linea que la describe.
+struct Rutina {
+    std::string_view nombre;
+    std::string_view descripcion;
+    int (*ejecutar)();
+};
+
+// Adapta una rutina sin resultado (estado 0) o con resultado int (su valor).
+template <auto F>
+int llamar() {
+    if constexpr (std::is_void_v<decltype(F())>) {
+        F();
+        return 0;
+    } else {
+        return F();
+    }
+}
+
+// Ejecuta la rutina nombrada en argv[1] y devuelve su estado. Sin nombre, con
+// un nombre desconocido o con argumentos de mas, escribe el uso y la lista de
+// rutinas en la salida de error y devuelve 2.
+inline int ejecutarRutina(std::string_view programa, std::span<const Rutina> rutinas, int argc,
+                          char** argv) {
+    if (argc == 2) {
+        for (const Rutina& r : rutinas) {
+            if (r.nombre == argv[1]) {
+                return r.ejecutar();
+            }
+        }
+        std::cerr << programa << "-ejercicios: rutina desconocida: " << argv[1] << "\n";
+    }
+    std::cerr << "Uso: " << programa << "-ejercicios RUTINA\n\nRutinas:\n";
+    for (const Rutina& r : rutinas) {
+        std::cerr << "  " << r.nombre << "\n      " << r.descripcion << "\n";
+    }
+    return 2;
+}
+
+}  // namespace cuaderno
+
+#endif
