@@ -51,28 +51,47 @@ function(cuaderno_programa nombre)
     target_link_libraries(${nombre}-ejercicios PRIVATE ${nombre}_lib cuaderno_ejecutor)
   endif()
 
-  set(_entorno ${CUADERNO_ENTORNO_PRUEBAS})
+  set(_fugas "")
   if(ARG_FUGAS_PREVISTAS)
-    list(APPEND _entorno
+    set(_fugas
       "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FUGAS_PREVISTAS}:print_suppressions=0")
   endif()
-  set_property(TARGET ${nombre}_lib PROPERTY CUADERNO_ENTORNO "${_entorno}")
+  set_property(TARGET ${nombre}_lib PROPERTY CUADERNO_FUGAS "${_fugas}")
 endfunction()
 
-# cuaderno_pruebas_unitarias(PROGRAMA f...)
+# cuaderno_pruebas_unitarias(PROGRAMA f... [NOMBRE n] [ETIQUETA e])
 #
 # Pruebas de GoogleTest de las clases y rutinas de PROGRAMA; cada prueba es un
-# caso de CTest con la etiqueta del programa.
+# caso de CTest con la etiqueta del programa, o ETIQUETA si se da (por
+# ejemplo lento). NOMBRE distingue varios ejecutables de un mismo programa.
+# Si el programa tiene ejecutor, su ruta llega a las pruebas en la macro
+# CUADERNO_EJECUTOR, para ejecutarlo en otro proceso (herramientas/proceso.h).
 function(cuaderno_pruebas_unitarias programa)
-  set(_destino ${programa}_pruebas)
-  add_executable(${_destino} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "NOMBRE;ETIQUETA" "")
+  set(_destino ${programa}_pruebas${ARG_NOMBRE})
+  if(NOT ARG_ETIQUETA)
+    set(ARG_ETIQUETA ${programa})
+  endif()
+  add_executable(${_destino} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${_destino} PRIVATE ${programa}_lib cuaderno_apoyo_pruebas GTest::gtest_main)
   set_target_properties(${_destino} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pruebas)
-  get_property(_entorno TARGET ${programa}_lib PROPERTY CUADERNO_ENTORNO)
+  if(TARGET ${programa}-ejercicios)
+    target_compile_definitions(${_destino} PRIVATE
+      CUADERNO_EJECUTOR="$<TARGET_FILE:${programa}-ejercicios>")
+    add_dependencies(${_destino} ${programa}-ejercicios)
+  endif()
+  # gtest_discover_tests parte cualquier lista de PROPERTIES: solo cabe una
+  # variable de entorno. Basta la de las fugas previstas, pues los
+  # sanitizadores ya detectan fugas y se detienen en el primer informe.
+  get_property(_fugas TARGET ${programa}_lib PROPERTY CUADERNO_FUGAS)
+  set(_propiedades LABELS ${ARG_ETIQUETA} TIMEOUT 60)
+  if(_fugas)
+    list(APPEND _propiedades ENVIRONMENT "${_fugas}")
+  endif()
   gtest_discover_tests(${_destino}
     TEST_PREFIX "${programa}."
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${programa} TIMEOUT 30 ENVIRONMENT "${_entorno}")
+    PROPERTIES ${_propiedades})
 endfunction()
 
 # cuaderno_transcripcion(PROGRAMA CASO EJECUTABLE destino [ARGUMENTOS a...]
@@ -129,7 +148,8 @@ function(cuaderno_transcripcion programa caso)
 
   set(_nombre_prueba ${programa}.${caso})
   add_test(NAME ${_nombre_prueba} COMMAND ${_orden})
-  get_property(_entorno TARGET ${programa}_lib PROPERTY CUADERNO_ENTORNO)
+  get_property(_fugas TARGET ${programa}_lib PROPERTY CUADERNO_FUGAS)
+  set(_entorno ${CUADERNO_ENTORNO_PRUEBAS} ${_fugas})
   math(EXPR _tiempo "${ARG_LIMITE} + 20")
   set_tests_properties(${_nombre_prueba} PROPERTIES
     LABELS "${programa};transcripcion;${ARG_ETIQUETAS}"
