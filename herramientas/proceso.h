@@ -1,68 +1,163 @@
-// Apoyo de las pruebas unitarias: ejecuta un programa en otro proceso con una
-// entrada estandar dada y recoge su salida estandar. Sirve para las rutinas
-// que escriben con printf o puts, que la captura de std::cout no ve.
+// Ejecucion de un programa en otro proceso, con una entrada estandar dada,
+// recogiendo su salida estandar, su salida de error y su estado. La usan el
+// comparador de transcripciones y las pruebas unitarias de las rutinas que
+// escriben con printf o puts, que la captura de std::cout no ve.
 #ifndef CUADERNO_PROCESO_H
 #define CUADERNO_PROCESO_H
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace cuaderno {
 
-struct ResultadoProceso {
-    std::string salida;
-    int estado = -1;  // estado de salida, o -1 si murio por una senal
-    int senal = 0;
+// Que ejecutar y como.
+struct Orden {
+    std::vector<std::string> argumentos;  // argumentos[0]: el programa
+    // Bytes de la entrada estandar, seguidos del fin de la entrada; sin
+    // valor, el descriptor 0 queda cerrado.
+    std::optional<std::string> entrada = std::string();
+    std::string carpeta;  // carpeta de trabajo; vacia, la actual
+    int limiteSegundos = 60;
 };
 
-// Ejecuta argumentos[0] con los argumentos dados; la entrada estandar recibe
-// los bytes de entrada y, despues, el fin de la entrada.
-inline ResultadoProceso ejecutarProceso(const std::vector<std::string>& argumentos,
-                                        const std::string& entrada = "") {
-    ResultadoProceso r;
-    char ruta[] = "/tmp/cuaderno-entrada-XXXXXX";
-    int fdEntrada = mkstemp(ruta);
-    if (fdEntrada < 0) return r;
-    unlink(ruta);
-    for (std::size_t escrito = 0; escrito < entrada.size();) {
-        ssize_t n = write(fdEntrada, entrada.data() + escrito, entrada.size() - escrito);
-        if (n <= 0) return r;
-        escrito += static_cast<std::size_t>(n);
+struct ResultadoProceso {
+    std::string salida;
+    std::string error;
+    int estado = -1;       // estado de salida, o -1 si no termino por si mismo
+    int senal = 0;         // senal que lo termino, o 0
+    bool agotado = false;  // no termino en el limite y se le mato
+};
+
+namespace detalle {
+
+inline void leerDisponible(int fd, std::string& destino, bool& abierto) {
+    char buffer[65536];
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+        destino.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        abierto = false;
     }
-    lseek(fdEntrada, 0, SEEK_SET);
-    int tubo[2];
-    if (pipe(tubo) != 0) return r;
+}
+
+}  // namespace detalle
+
+// Ejecuta la orden y espera a que termine, o la mata al pasar el limite. Un
+// programa sin '/' se busca en PATH. Si no se puede ni empezar, estado 127.
+inline ResultadoProceso ejecutarProceso(const Orden& orden) {
+    ResultadoProceso r;
+    // La entrada va en un fichero ya borrado: el programa la lee a su ritmo.
+    char ruta[] = "/tmp/cuaderno-entrada-XXXXXX";
+    int fdEntrada = -1;
+    if (orden.entrada) {
+        fdEntrada = mkstemp(ruta);
+        if (fdEntrada < 0)
+            return r;
+        unlink(ruta);
+        const std::string& e = *orden.entrada;
+        for (std::size_t escrito = 0; escrito < e.size();) {
+            ssize_t n = write(fdEntrada, e.data() + escrito, e.size() - escrito);
+            if (n <= 0) {
+                close(fdEntrada);
+                return r;
+            }
+            escrito += static_cast<std::size_t>(n);
+        }
+        lseek(fdEntrada, 0, SEEK_SET);
+    }
+    int tuboSalida[2];
+    int tuboError[2];
+    if (pipe(tuboSalida) != 0)
+        return r;
+    if (pipe(tuboError) != 0) {
+        close(tuboSalida[0]);
+        close(tuboSalida[1]);
+        return r;
+    }
     std::fflush(nullptr);
     pid_t hijo = fork();
     if (hijo == 0) {
-        dup2(fdEntrada, 0);
-        dup2(tubo[1], 1);
-        close(fdEntrada);
-        close(tubo[0]);
-        close(tubo[1]);
+        setpgid(0, 0);
+        if (!orden.carpeta.empty() && chdir(orden.carpeta.c_str()) != 0)
+            _exit(127);
+        if (fdEntrada >= 0) {
+            dup2(fdEntrada, 0);
+            close(fdEntrada);
+        } else {
+            close(0);
+        }
+        dup2(tuboSalida[1], 1);
+        dup2(tuboError[1], 2);
+        for (int fd : {tuboSalida[0], tuboSalida[1], tuboError[0], tuboError[1]})
+            close(fd);
         std::vector<char*> args;
-        for (const std::string& a : argumentos) args.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : orden.argumentos)
+            args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
-        execv(args[0], args.data());
+        execvp(args[0], args.data());
         _exit(127);
     }
-    close(fdEntrada);
-    close(tubo[1]);
-    char buffer[4096];
-    for (ssize_t n; (n = read(tubo[0], buffer, sizeof buffer)) > 0;) {
-        r.salida.append(buffer, static_cast<std::size_t>(n));
+    if (fdEntrada >= 0)
+        close(fdEntrada);
+    close(tuboSalida[1]);
+    close(tuboError[1]);
+    if (hijo < 0) {
+        close(tuboSalida[0]);
+        close(tuboError[0]);
+        return r;
     }
-    close(tubo[0]);
+    setpgid(hijo, hijo);
+
+    auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(orden.limiteSegundos);
+    bool salidaAbierta = true;
+    bool errorAbierto = true;
+    while (salidaAbierta || errorAbierto) {
+        auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
+            limite - std::chrono::steady_clock::now());
+        if (resta.count() <= 0) {
+            r.agotado = true;
+            kill(-hijo, SIGKILL);
+            break;
+        }
+        pollfd fds[2] = {{salidaAbierta ? tuboSalida[0] : -1, POLLIN, 0},
+                         {errorAbierto ? tuboError[0] : -1, POLLIN, 0}};
+        int n = poll(fds, 2, static_cast<int>(resta.count()));
+        if (n <= 0)
+            continue;
+        if (fds[0].revents != 0)
+            detalle::leerDisponible(tuboSalida[0], r.salida, salidaAbierta);
+        if (fds[1].revents != 0)
+            detalle::leerDisponible(tuboError[0], r.error, errorAbierto);
+    }
+    close(tuboSalida[0]);
+    close(tuboError[0]);
     int estado = 0;
-    waitpid(hijo, &estado, 0);
-    if (WIFEXITED(estado)) r.estado = WEXITSTATUS(estado);
-    if (WIFSIGNALED(estado)) r.senal = WTERMSIG(estado);
+    while (waitpid(hijo, &estado, 0) < 0 && errno == EINTR) {
+    }
+    // Ningun proceso que el programa dejara atras sobrevive a la prueba.
+    kill(-hijo, SIGKILL);
+    if (WIFEXITED(estado))
+        r.estado = WEXITSTATUS(estado);
+    if (WIFSIGNALED(estado))
+        r.senal = WTERMSIG(estado);
     return r;
+}
+
+// Forma corta: argumentos y entrada, en la carpeta actual.
+inline ResultadoProceso ejecutarProceso(const std::vector<std::string>& argumentos,
+                                        const std::string& entrada = "") {
+    return ejecutarProceso(Orden{argumentos, entrada, std::string(), 60});
 }
 
 }  // namespace cuaderno

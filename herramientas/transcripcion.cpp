@@ -29,13 +29,8 @@
 // Sale con 0 si todo coincide y con 1 si no, explicando la diferencia.
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -47,6 +42,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "proceso.h"
 
 namespace fs = std::filesystem;
 
@@ -300,101 +297,6 @@ Opciones leerOpciones(int argc, char** argv) {
     return o;
 }
 
-// Resultado de una ejecucion.
-struct Ejecucion {
-    std::string salida;
-    std::string error;
-    int estado = -1;
-    int senal = 0;
-    bool agotado = false;
-};
-
-void anadirHasta(int fd, std::string& destino, bool& abierto) {
-    char buffer[65536];
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-        destino.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-        abierto = false;
-    }
-}
-
-Ejecucion ejecutar(const Opciones& o, const fs::path& carpeta, const fs::path& ficheroEntrada) {
-    int tuboSalida[2];
-    int tuboError[2];
-    if (pipe(tuboSalida) != 0 || pipe(tuboError) != 0)
-        abandonar("pipe fallo");
-
-    pid_t hijo = fork();
-    if (hijo < 0)
-        abandonar("fork fallo");
-    if (hijo == 0) {
-        setpgid(0, 0);
-        if (chdir(carpeta.c_str()) != 0)
-            _exit(126);
-        if (o.entradaCerrada) {
-            close(0);
-        } else {
-            int fd = open(ficheroEntrada.c_str(), O_RDONLY);
-            if (fd < 0 || dup2(fd, 0) < 0)
-                _exit(126);
-            close(fd);
-        }
-        dup2(tuboSalida[1], 1);
-        dup2(tuboError[1], 2);
-        close(tuboSalida[0]);
-        close(tuboSalida[1]);
-        close(tuboError[0]);
-        close(tuboError[1]);
-        std::vector<char*> args;
-        for (const std::string& a : o.orden)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    setpgid(hijo, hijo);
-    close(tuboSalida[1]);
-    close(tuboError[1]);
-
-    Ejecucion r;
-    auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(o.limite);
-    bool salidaAbierta = true;
-    bool errorAbierto = true;
-    while (salidaAbierta || errorAbierto) {
-        auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
-            limite - std::chrono::steady_clock::now());
-        if (resta.count() <= 0) {
-            r.agotado = true;
-            kill(-hijo, SIGKILL);
-            break;
-        }
-        pollfd fds[2] = {{salidaAbierta ? tuboSalida[0] : -1, POLLIN, 0},
-                         {errorAbierto ? tuboError[0] : -1, POLLIN, 0}};
-        int n = poll(fds, 2, static_cast<int>(resta.count()));
-        if (n < 0 && errno != EINTR)
-            abandonar("poll fallo");
-        if (n <= 0)
-            continue;
-        if (fds[0].revents != 0)
-            anadirHasta(tuboSalida[0], r.salida, salidaAbierta);
-        if (fds[1].revents != 0)
-            anadirHasta(tuboError[0], r.error, errorAbierto);
-    }
-    close(tuboSalida[0]);
-    close(tuboError[0]);
-    int estado = 0;
-    while (waitpid(hijo, &estado, 0) < 0 && errno == EINTR) {
-    }
-    // Un nieto que siguiera vivo no debe sobrevivir a la prueba.
-    kill(-hijo, SIGKILL);
-    if (WIFEXITED(estado))
-        r.estado = WEXITSTATUS(estado);
-    if (WIFSIGNALED(estado))
-        r.senal = WTERMSIG(estado);
-    return r;
-}
-
 bool hayInformeDeSanitizador(const std::string& error) {
     for (const char* marca : {"Sanitizer", "runtime error:", "SUMMARY: "}) {
         if (error.find(marca) != std::string::npos)
@@ -420,19 +322,18 @@ int main(int argc, char** argv) {
     std::string plantilla = (fs::temp_directory_path() / "transcripcion-XXXXXX").string();
     if (mkdtemp(plantilla.data()) == nullptr)
         abandonar("no se puede crear la carpeta temporal");
-    fs::path base = plantilla;
-    fs::path carpeta = base / "trabajo";
-    fs::create_directory(carpeta);
-    fs::path ficheroEntrada = base / "entrada";
-    {
-        std::ofstream f(ficheroEntrada, std::ios::binary);
-        f << o.entrada.value_or("");
-    }
+    fs::path carpeta = plantilla;
     for (const std::string& f : o.ficheros) {
         fs::copy_file(f, carpeta / fs::path(f).filename());
     }
 
-    Ejecucion r = ejecutar(o, carpeta, ficheroEntrada);
+    cuaderno::Orden orden{o.orden, std::string(), carpeta.string(), o.limite};
+    if (o.entradaCerrada) {
+        orden.entrada.reset();
+    } else {
+        orden.entrada = o.entrada.value_or("");
+    }
+    cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
     bool bien = true;
 
     if (r.agotado) {
@@ -485,6 +386,6 @@ int main(int argc, char** argv) {
     }
 
     std::error_code ignorado;
-    fs::remove_all(base, ignorado);
+    fs::remove_all(carpeta, ignorado);
     return bien ? 0 : 1;
 }
