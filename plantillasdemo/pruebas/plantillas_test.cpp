@@ -126,7 +126,9 @@ TEST(PromedioTest, ArgumentoExplicitoDecideElCalculo) {
     // Los int se convierten a double: 6.5, no 6.
     EXPECT_DOUBLE_EQ(6.5, promedio<double>(4, 9));
     // Y al reves, los double se convierten a int antes de sumar: 4 y 9.
-    EXPECT_EQ(6, promedio<int>(4.7, 9.9));
+    const double a = 4.7;
+    const double b = 9.9;
+    EXPECT_EQ(6, promedio<int>(a, b));
 }
 
 }  // namespace
