@@ -51,6 +51,14 @@ TEST(FunTest, CadaFormaDeLlamadaLlegaASuFuncion) {
     }
 }
 
+// Dos valores de T y su promedio esperado.
+template <typename T>
+struct CasoPromedio {
+    T primero;
+    T segundo;
+    T esperado;
+};
+
 // El tipo del resultado es T: el calculo no sale de int.
 static_assert(std::is_same_v<int, decltype(promedio(4, 9))>);
 static_assert(std::is_same_v<double, decltype(promedio(4.0, 9.0))>);
@@ -64,12 +72,7 @@ TEST(PromedioTest, CadaLlamadaEscribeSuLineaUnaVez) {
 }
 
 TEST(PromedioTest, EnterosTruncanHaciaCero) {
-    struct Caso {
-        int primero;
-        int segundo;
-        int esperado;
-    };
-    const Caso casos[] = {
+    const CasoPromedio<int> casos[] = {
         {4, 9, 6},
         {9, 4, 6},
         {7, 7, 7},
@@ -90,7 +93,7 @@ TEST(PromedioTest, EnterosTruncanHaciaCero) {
         {INT_MAX, 1, INT_MAX / 2 + 1},
     };
     cuaderno::CapturaCout captura;
-    for (const Caso& c : casos) {
+    for (const CasoPromedio<int>& c : casos) {
         EXPECT_EQ(c.esperado, promedio(c.primero, c.segundo)) << c.primero << " y " << c.segundo;
     }
 }
@@ -102,12 +105,7 @@ TEST(PromedioTest, SinSignoNoDaLaVuelta) {
 }
 
 TEST(PromedioTest, DoubleDivideSinTruncar) {
-    struct Caso {
-        double primero;
-        double segundo;
-        double esperado;
-    };
-    const Caso casos[] = {
+    const CasoPromedio<double> casos[] = {
         {34.79, 4700.89, 2367.84},
         {4.0, 9.0, 6.5},
         {-4.0, -9.0, -6.5},
@@ -115,7 +113,7 @@ TEST(PromedioTest, DoubleDivideSinTruncar) {
         {0.0, 0.0, 0.0},
     };
     cuaderno::CapturaCout captura;
-    for (const Caso& c : casos) {
+    for (const CasoPromedio<double>& c : casos) {
         EXPECT_DOUBLE_EQ(c.esperado, promedio(c.primero, c.segundo))
             << c.primero << " y " << c.segundo;
     }
