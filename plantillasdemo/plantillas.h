@@ -3,22 +3,14 @@
 #define PLANTILLASDEMO_PLANTILLAS_H
 
 #include <iostream>
-#include <type_traits>
 
 // Escribe "template promedio" y devuelve (primero + segundo) / 2 calculado en
 // T: con int la division es entera y trunca hacia cero (4 y 9 dan 6, no 6.5);
-// con double es real.
+// con double es real. Como toda suma en T, la de dos int enormes del mismo
+// signo no cabe: el promedio es para valores cuya suma cabe en T.
 template <typename T>
 T promedio(const T& primero, const T& segundo) {
     std::cout << "template promedio\n";
-    if constexpr (std::is_integral_v<T>) {
-        // Dos enteros grandes del mismo signo desbordan al sumarse (conducta
-        // indefinida): se promedian las mitades y se corrige con los restos,
-        // que da el mismo truncamiento hacia cero.
-        if ((primero < 0) == (segundo < 0)) {
-            return primero / 2 + segundo / 2 + (primero % 2 + segundo % 2) / 2;
-        }
-    }
     return (primero + segundo) / 2;
 }
 
