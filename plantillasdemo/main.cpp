@@ -1,0 +1,36 @@
+// plantillasdemo: plantillas de funcion (capitulo 6).
+#include <iostream>
+
+#include "plantillas.h"
+
+int main() {
+    int j = 4;
+    int k = 9;
+    double jj = 34.79;
+    double kk = 4700.89;
+    int varInt = 2;
+    double varDouble = 4.0;
+
+    std::cout << "Ejercicios del cap. 6 \n\n";
+
+    // promedio escribe su linea: se llama antes de la cadena de <<, que se
+    // evalua de izquierda a derecha y la dejaria detras del rotulo.
+    int promedioEnteros = promedio(j, k);
+    std::cout << "Promedio de enteros " << promedioEnteros << "\n";
+    double promedioDouble = promedio(jj, kk);
+    std::cout << "Promedio de double " << promedioDouble << "\n";
+
+    std::cout << "Llamada con fun<char>(varInt)\n";
+    fun<char>(varInt);
+    std::cout << "Llamada con fun(varInt)\n";
+    fun(varInt);
+    std::cout << "Llamada con fun<int>(varInt)\n";
+    fun<int>(varInt);
+    std::cout << "Llamada con fun(varDouble)\n";
+    fun(varDouble);
+
+    // Pausa final: cualquier cosa, o el fin de la entrada, termina el programa.
+    int x = 0;
+    std::cin >> x;
+    return 0;
+}
