@@ -69,19 +69,26 @@ TEST(HoraTest, MostrarCambiaElObjetoMismo) {
     EXPECT_EQ(linea("0:-1:30"), mostrado(h));
 }
 
-// Los constructores, los sumar y el + no normalizan: -60 segundos y 30 mas
-// son -30 segundos; si se normalizara antes, saldria 0:-1:30.
+// Los constructores, los sumar y el + no normalizan: -60 segundos y luego 30
+// mas son -30 segundos; si algun paso normalizara, los -60 pasarian a ser
+// -1 minuto y saldria 0:-1:30.
 TEST(HoraTest, ConstructorSumarYMasNoNormalizan) {
     Hora a(0, 0, -60);
     a.sumar(0, 0, 30);
     EXPECT_EQ(linea("0:0:-30"), mostrado(a));
 
-    Hora b(0, 0, -60);
-    b.sumar(Hora(0, 0, 30));
+    Hora b;
+    b.sumar(0, 0, -60);
+    b.sumar(0, 0, 30);
     EXPECT_EQ(linea("0:0:-30"), mostrado(b));
 
-    Hora c = Hora(0, 0, -60) + Hora(0, 0, 30);
+    Hora c;
+    c.sumar(Hora(0, 0, -60));
+    c.sumar(Hora(0, 0, 30));
     EXPECT_EQ(linea("0:0:-30"), mostrado(c));
+
+    Hora d = (Hora(0, 0, -60) + Hora()) + Hora(0, 0, 30);
+    EXPECT_EQ(linea("0:0:-30"), mostrado(d));
 }
 
 TEST(HoraTest, SumarAcumulaCampoACampo) {
