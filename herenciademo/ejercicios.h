@@ -1,4 +1,4 @@
-// Ejercicios del capitulo 10: herencia y tipos en tiempo de ejecucion.
+// Ejercicios del capitulo 12: herencia y tipos en tiempo de ejecucion.
 #ifndef HERENCIADEMO_EJERCICIOS_H
 #define HERENCIADEMO_EJERCICIOS_H
 

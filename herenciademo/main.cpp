@@ -1,5 +1,5 @@
 // herenciademo: listas con typedef y con plantillas, una plantilla con una
-// clase amiga, y herencia con tipos en tiempo de ejecucion (capitulo 10).
+// clase amiga, y herencia con tipos en tiempo de ejecucion (capitulo 12).
 #include <iostream>
 
 #include "caja.h"

@@ -1,5 +1,5 @@
 // Jerarquia Persona, Empleado, Gerente: herencia publica y operaciones
-// virtuales del capitulo 10.
+// virtuales del capitulo 12.
 #ifndef HERENCIADEMO_PERSONA_H
 #define HERENCIADEMO_PERSONA_H
 
