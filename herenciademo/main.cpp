@@ -56,10 +56,10 @@ int main() {
     std::cout << separador;
 
     std::cout << "Caso ListaG (template con puntero a int) \n";
+    ListaG<int*> lst5;
     int x = 9;
     int y = 5;
     int z = 8;
-    ListaG<int*> lst5;
     lst5.agregar(&y);
     lst5.agregar(&z);
     lst5.eliminar(&z);
