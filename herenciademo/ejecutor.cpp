@@ -1,0 +1,14 @@
+// herenciademo-ejercicios: ejecuta una rutina del capitulo 12 por su nombre.
+#include <array>
+
+#include "ejecutor.h"
+#include "ejercicios.h"
+
+int main(int argc, char** argv) {
+    static constexpr std::array rutinas = {
+        cuaderno::Rutina{"casosHerencia",
+                         "Una Persona, un Empleado y un Gerente actuan por un Persona*",
+                         cuaderno::llamar<casosHerencia>},
+    };
+    return cuaderno::ejecutarRutina("herenciademo", rutinas, argc, argv);
+}

@@ -1,0 +1,52 @@
+// La clase Texto: un valor que posee una copia propia de su texto.
+#ifndef HERENCIADEMO_TEXTO_H
+#define HERENCIADEMO_TEXTO_H
+
+#include <ostream>
+
+// Guarda en memoria dinamica una copia de un texto terminado en '\0'. Cada
+// objeto es el unico duenno de su copia: copiar o asignar copia el texto
+// (copia profunda), nunca el puntero.
+class Texto {
+public:
+    // Un blanco, " ".
+    Texto();
+    // Copia s. No es explicit: un literal se convierte en Texto donde se
+    // espera uno.
+    Texto(const char* s);
+    Texto(const Texto& otro);
+    ~Texto();
+
+    // Copia el texto del otro y escribe "Clase Texto: operator = " y el texto
+    // nuevo. Asignarse a si mismo no cambia ni escribe nada.
+    Texto& operator=(const Texto& otro);
+    // Reemplaza el texto por una copia del otro y escribe
+    // "Clase Texto: modificarTexto". Aplicado a si mismo, el texto queda
+    // igual y la linea se escribe igualmente.
+    void modificarTexto(const Texto& otro);
+    // Informe de cinco lineas: texto, longitud, tamanno del objeto, su
+    // direccion y la direccion de su copia del texto.
+    void mostrar() const;
+    // Iguales si los textos coinciden byte a byte, aunque las copias sean
+    // distintas.
+    bool operator==(const Texto& otro) const;
+
+    // Objetos Texto vivos en este momento.
+    static int getContador();
+
+    // Escribe el texto solo, sin adornos ni salto de linea.
+    friend std::ostream& operator<<(std::ostream& salida, const Texto& t);
+
+private:
+    // Copia primero el texto del otro y solo despues libera el propio: asi
+    // sirve aunque el otro sea este mismo objeto.
+    void reemplazar(const Texto& otro);
+
+    // Longitud del texto mas el terminador.
+    int longitud;
+    char* texto;
+
+    static int contador;
+};
+
+#endif
