@@ -22,8 +22,10 @@
 // Formato de los ficheros esperados: bytes tal cual, salvo los escapes \xHH
 // (dos cifras hexadecimales), \\ y \{, y los marcadores de direccion:
 //   {{nombre}}  una direccion (0x... hexadecimal, un entero decimal o (nil));
-//               el mismo nombre, el mismo valor; nombres distintos, valores
-//               distintos
+//               el mismo nombre, el mismo valor en toda la salida; nombres
+//               distintos usados en un mismo fichero, valores distintos
+//               (entre ficheros concatenados no se exige: lo que un tramo
+//               libera, otro puede reutilizarlo)
 //   {{*}}       una direccion o un numero cualquiera, sin condiciones
 //
 // Sale con 0 si todo coincide y con 1 si no, explicando la diferencia.
@@ -39,6 +41,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +79,7 @@ int valorHex(char c) {
 struct Pieza {
     bool marcador;
     std::string texto;  // los bytes, o el nombre del marcador
+    int ambito = 0;     // el fichero esperado del que viene
 };
 
 // Decodifica el formato de los ficheros esperados en piezas. Con
@@ -157,6 +161,7 @@ std::size_t longitudDireccion(const std::string& s, std::size_t pos) {
 std::optional<std::pair<std::size_t, std::string>> comparar(const std::vector<Pieza>& esperado,
                                                             const std::string& salida) {
     std::map<std::string, std::string> valores;
+    std::map<int, std::set<std::string>> usados;  // nombres de cada fichero
     std::size_t pos = 0;
     for (const Pieza& p : esperado) {
         if (!p.marcador) {
@@ -178,8 +183,9 @@ std::optional<std::pair<std::size_t, std::string>> comparar(const std::vector<Pi
                 return std::pair{
                     pos, "{{" + p.texto + "}} vale " + valor + " aqui y " + it->second + " antes"};
             }
-            for (const auto& [nombre, otro] : valores) {
-                if (nombre != p.texto && otro == valor) {
+            usados[p.ambito].insert(p.texto);
+            for (const std::string& nombre : usados[p.ambito]) {
+                if (nombre != p.texto && valores[nombre] == valor) {
                     return std::pair{pos, "{{" + p.texto + "}} y {{" + nombre +
                                               "}} deberian ser distintas y valen " + valor};
                 }
@@ -317,7 +323,13 @@ int main(int argc, char** argv) {
     std::string fuenteEsperada;
     for (const std::string& f : o.esperado)
         fuenteEsperada += leerFichero(f);
-    std::vector<Pieza> esperado = decodificar(fuenteEsperada, true);
+    std::vector<Pieza> esperado;
+    for (std::size_t i = 0; i < o.esperado.size(); ++i) {
+        for (Pieza& p : decodificar(leerFichero(o.esperado[i]), true)) {
+            p.ambito = static_cast<int>(i);
+            esperado.push_back(std::move(p));
+        }
+    }
 
     std::string plantilla = (fs::temp_directory_path() / "transcripcion-XXXXXX").string();
     if (mkdtemp(plantilla.data()) == nullptr)
