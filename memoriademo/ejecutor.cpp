@@ -8,8 +8,7 @@ int main(int argc, char** argv) {
     static constexpr std::array rutinas = {
         cuaderno::Rutina{"casosEmpleado", "Version A: nombre en una matriz, copias de oficio",
                          cuaderno::llamar<casosEmpleado>},
-        cuaderno::Rutina{"casosEmpleado1",
-                         "Version B: nombre en memoria dinamica, sin copias",
+        cuaderno::Rutina{"casosEmpleado1", "Version B: nombre en memoria dinamica, sin copias",
                          cuaderno::llamar<casosEmpleado1>},
         cuaderno::Rutina{"casosEmpleado2",
                          "Version C: nombre en memoria dinamica, copia y asignacion propias",

@@ -100,15 +100,16 @@ void Empleado::mostrarDatos() const {
 
 int Empleado1::instancias = 0;
 
-Empleado1::Empleado1() : horasTrabajadas(0), tamano(bytesDe(sinInformacion)),
+Empleado1::Empleado1()
+    : horasTrabajadas(0),
+      tamano(bytesDe(sinInformacion)),
       nombre(copiaEnBuffer(sinInformacion, tamano)) {
     ++instancias;
     anunciarInstancia("Se genera instancia con el constructor 1 ", instancias, "Empleado1");
 }
 
 Empleado1::Empleado1(const char* nombre, int horas)
-    : horasTrabajadas(horas), tamano(bytesDe(nombre)),
-      nombre(copiaEnBuffer(nombre, tamano)) {
+    : horasTrabajadas(horas), tamano(bytesDe(nombre)), nombre(copiaEnBuffer(nombre, tamano)) {
     ++instancias;
     anunciarInstancia("Se genera instancia con el constructor 2 ", instancias, "Empleado1");
 }
@@ -131,22 +132,24 @@ void Empleado1::mostrarDatos() const {
 
 int Empleado2::instancias = 0;
 
-Empleado2::Empleado2() : horasTrabajadas(0), tamano(bytesDe(sinInformacion)),
+Empleado2::Empleado2()
+    : horasTrabajadas(0),
+      tamano(bytesDe(sinInformacion)),
       nombre(copiaEnBuffer(sinInformacion, tamano)) {
     ++instancias;
     anunciarInstancia("Se genera instancia con el constructor 1 ", instancias, "Empleado2");
 }
 
 Empleado2::Empleado2(const char* nombre, int horas)
-    : horasTrabajadas(horas), tamano(bytesDe(nombre)),
-      nombre(copiaEnBuffer(nombre, tamano)) {
+    : horasTrabajadas(horas), tamano(bytesDe(nombre)), nombre(copiaEnBuffer(nombre, tamano)) {
     ++instancias;
     anunciarInstancia("Se genera instancia con el constructor 2 ", instancias, "Empleado2");
 }
 
 // La copia no toma el puntero del otro: reserva su propio buffer.
 Empleado2::Empleado2(const Empleado2& otro)
-    : horasTrabajadas(otro.horasTrabajadas), tamano(bytesDe(otro.nombre)),
+    : horasTrabajadas(otro.horasTrabajadas),
+      tamano(bytesDe(otro.nombre)),
       nombre(copiaEnBuffer(otro.nombre, tamano)) {
     ++instancias;
     anunciarInstancia("Se genera instancia con el constructor copia ", instancias, "Empleado2");

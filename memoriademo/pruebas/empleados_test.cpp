@@ -52,8 +52,8 @@ TEST(CopiarCadenaTest, CopiaSoloLoQueCabeEnteroYNuncaEscribeFuera) {
     };
     const Caso casos[] = {
         {"c1 Blas Ferno", 30, true, "c1 Blas Ferno"},
-        {de29, 30, true, de29},   // 29 caracteres y el terminador: justo
-        {de30, 30, false, ""},    // no cabe: no se corta, queda vacio
+        {de29, 30, true, de29},  // 29 caracteres y el terminador: justo
+        {de30, 30, false, ""},   // no cabe: no se corta, queda vacio
         {"abcd", 4, false, ""},
         {"abc", 4, true, "abc"},
         {"", 1, true, ""},
@@ -173,28 +173,27 @@ TEST(EmpleadoTest, AsignacionDeOficioCopiaElNombreSinMoverElObjeto) {
 
 // Versiones B y C ------------------------------------------------------------
 
-TEST(Empleado1Test, Constructor1NoHayInformacionEnLatin1YDestruccion) {
+// El constructor 1 de B y C guarda 18 caracteres Latin-1 ("\xF3" es un byte).
+template <class T>
+void compruebaConstructor1(const char* clase) {
     cuaderno::CapturaCout captura;
-    const int antes = Empleado1::instanciasContadas();
+    const int antes = T::instanciasContadas();
     {
-        Empleado1 e;
-        EXPECT_EQ(creado("Se genera instancia con el constructor 1 ", antes + 1, "Empleado1"),
+        T e;
+        EXPECT_EQ(creado("Se genera instancia con el constructor 1 ", antes + 1, clase),
                   captura.tomar());
-        EXPECT_EQ("Datos: empleado           No hay informaci\xF3n\n", datos(e).substr(0, 45));
+        EXPECT_EQ("No hay informaci\xF3n", valores(datos(e), "Datos: empleado           ").at(0));
     }
-    EXPECT_EQ(destruidoDinamico("Empleado1", "No hay informaci\xF3n", antes), captura.tomar());
+    EXPECT_EQ(destruidoDinamico(clase, "No hay informaci\xF3n", antes), captura.tomar());
+    EXPECT_EQ(antes, T::instanciasContadas());
 }
 
-TEST(Empleado2Test, Constructor1NoHayInformacionEnLatin1YDestruccion) {
-    cuaderno::CapturaCout captura;
-    const int antes = Empleado2::instanciasContadas();
-    {
-        Empleado2 e;
-        EXPECT_EQ(creado("Se genera instancia con el constructor 1 ", antes + 1, "Empleado2"),
-                  captura.tomar());
-        EXPECT_EQ("Datos: empleado           No hay informaci\xF3n\n", datos(e).substr(0, 45));
-    }
-    EXPECT_EQ(destruidoDinamico("Empleado2", "No hay informaci\xF3n", antes), captura.tomar());
+TEST(Empleado1Test, Constructor1NoHayInformacionYDestruccion) {
+    compruebaConstructor1<Empleado1>("Empleado1");
+}
+
+TEST(Empleado2Test, Constructor1NoHayInformacionYDestruccion) {
+    compruebaConstructor1<Empleado2>("Empleado2");
 }
 
 template <class T>
@@ -202,15 +201,14 @@ void compruebaMostrarDatosDinamico() {
     cuaderno::CapturaCout captura;
     T e("Ana Prieto", 3);
     const std::string texto = datos(e);
-    EXPECT_EQ("Datos: empleado           Ana Prieto\n- ptr this                " + direccion(&e) +
-                  "\n",
-              texto.substr(0, texto.find("- ptr a nombre")));
+    EXPECT_EQ(
+        "Datos: empleado           Ana Prieto\n- ptr this                " + direccion(&e) + "\n",
+        texto.substr(0, texto.find("- ptr a nombre")));
     EXPECT_EQ("\n\n", texto.substr(texto.size() - 2));
     // El miembro nombre esta en el objeto; el buffer al que apunta, fuera.
     const std::uintptr_t objeto = reinterpret_cast<std::uintptr_t>(&e);
     const std::uintptr_t miembro = comoEntero(valores(texto, "- ptr a nombre            ").at(0));
-    const std::uintptr_t apuntado =
-        comoEntero(valores(texto, "- apuntado por ptr nombre ").at(0));
+    const std::uintptr_t apuntado = comoEntero(valores(texto, "- apuntado por ptr nombre ").at(0));
     EXPECT_GE(miembro, objeto + 2 * sizeof(std::int32_t));
     EXPECT_LE(miembro + sizeof(char*), objeto + sizeof(T));
     EXPECT_TRUE(apuntado + 11 <= objeto || apuntado >= objeto + sizeof(T));
