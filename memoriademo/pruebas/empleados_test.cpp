@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "captura.h"
 #include "direcciones.h"
@@ -170,6 +171,10 @@ TEST(EmpleadoTest, AsignacionDeOficioCopiaElNombreSinMoverElObjeto) {
     }
     EXPECT_EQ("Datos: empleado    c2 Fausto Ortuzo\n", datos(destino).substr(0, 36));
 }
+
+// La version B conserva la copia de oficio contra la que advierte el capitulo:
+// copiarla es posible, aunque el programa nunca lo hace.
+static_assert(std::is_copy_constructible_v<Empleado1> && std::is_copy_assignable_v<Empleado1>);
 
 // Versiones B y C ------------------------------------------------------------
 
