@@ -1,0 +1,31 @@
+// memoriademo: uso de memoria dinamica (capitulo 9).
+#include <iostream>
+
+#include "casos.h"
+
+int main() {
+    std::cout << "*****************************************\n";
+    std::cout << "Programa memoriademo: Uso de memoria dinamica\n";
+    std::cout << "*****************************************\n\n";
+
+    // Solo el rotulo de la version A termina con una linea vacia.
+    std::cout << "*****************************************\n\n";
+    std::cout << "1ra. version A clase Empleado\n\n";
+    std::cout << "*****************************************\n\n";
+    casosEmpleado();
+
+    std::cout << "*****************************************\n\n";
+    std::cout << "2da. version B clase Empleado1\n";
+    std::cout << "*****************************************\n\n";
+    casosEmpleado1();
+
+    std::cout << "*****************************************\n\n";
+    std::cout << "3ra. version C clase Empleado2\n";
+    std::cout << "*****************************************\n\n";
+    casosEmpleado2();
+
+    // Pausa final: cualquier cosa, o el fin de la entrada, termina el programa.
+    int final = 0;
+    std::cin >> final;
+    return 0;
+}
