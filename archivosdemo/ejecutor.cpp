@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
     static constexpr std::array rutinas = {
-        cuaderno::Rutina{"grabarArchivoTexto", "Escribe las cuatro lineas del fichero de texto TestTexto",
+        cuaderno::Rutina{"grabarArchivoTexto",
+                         "Escribe las cuatro lineas del fichero de texto TestTexto",
                          cuaderno::llamar<grabarArchivoTexto>},
         cuaderno::Rutina{"leerArchivoTexto", "Muestra TestTexto linea a linea",
                          cuaderno::llamar<leerArchivoTexto>},

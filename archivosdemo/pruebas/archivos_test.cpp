@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -26,7 +24,8 @@ namespace {
 // Los 1000 bytes de TestBinBloque recien escrito: 'A' + i % 26.
 std::string bloqueEscrito() {
     std::string b;
-    for (int i = 0; i < 1000; ++i) b += static_cast<char>('A' + i % 26);
+    for (int i = 0; i < 1000; ++i)
+        b += static_cast<char>('A' + i % 26);
     return b;
 }
 
@@ -92,14 +91,15 @@ protected:
 // Cada linea sale entera en su renglon, quepa o no en los 49 caracteres de
 // str; tras la ultima con fin de linea queda la linea vacia de siempre.
 TEST_F(ArchivosTest, LeerArchivoTextoMuestraEnteraCadaLinea) {
-    for (std::size_t largo : {0u, 1u, 48u, 49u, 50u, 51u, 97u, 98u, 99u, 100u, 147u, 148u, 149u,
-                              500u}) {
+    for (std::size_t largo :
+         {0u, 1u, 48u, 49u, 50u, 51u, 97u, 98u, 99u, 100u, 147u, 148u, 149u, 500u}) {
         const std::string linea(largo, 'x');
         for (bool conFinDeLinea : {true, false}) {
             escribir("TestTexto", "otra\n" + linea + (conFinDeLinea ? "\n" : ""));
             int estado = -1;
             std::string esperado = "leerArchivoTexto\notra\n" + linea + "\n";
-            if (conFinDeLinea) esperado += "\n";
+            if (conFinDeLinea)
+                esperado += "\n";
             EXPECT_EQ(esperado, ejecutar(leerArchivoTexto, estado))
                 << largo << (conFinDeLinea ? " con" : " sin") << " fin de linea";
             EXPECT_EQ(0, estado);
@@ -136,8 +136,7 @@ TEST_F(ArchivosTest, CarpetaEnLugarDelFichero) {
          "accesoDirecto\nNo se pudo abrir el archivo TestBinBloque\n", 4},
         {leerArchivoTexto, "TestTexto", "leerArchivoTexto\n\n", 0},
         {leerArchivoBinario, "TestBin", "leerArchivoBinario\nUso de get\n\n", 0},
-        {leerArchivoBinarioBloque, "TestBinBloque",
-         "leerArchivoBinarioBloque\nUso de read\n\n", 0},
+        {leerArchivoBinarioBloque, "TestBinBloque", "leerArchivoBinarioBloque\nUso de read\n\n", 0},
     };
     for (const Caso& c : casos) {
         fs::create_directory(c.fichero);
@@ -181,9 +180,9 @@ TEST_F(ArchivosTest, AccesoDirectoCambiaSoloElByteElegido) {
 // Sin una posicion que leer, o con una negativa o desde el fin del fichero en
 // adelante, no se escribe nada tras la pregunta y el fichero no cambia.
 TEST_F(ArchivosTest, AccesoDirectoSinPosicionValidaNoCambiaNada) {
-    const char* entradas[] = {"",     "\n",          "x\n",          "+\n",
-                              "-1\n", "-2147483648\n", "1000\n",     "1001\n",
-                              "2147483647\n",        "99999999999\n", "-99999999999\n"};
+    const char* entradas[] = {
+        "",       "\n",     "x\n",          "+\n",           "-1\n",          "-2147483648\n",
+        "1000\n", "1001\n", "2147483647\n", "99999999999\n", "-99999999999\n"};
     for (const char* entrada : entradas) {
         escribir("TestBinBloque", bloqueEscrito());
         int estado = -1;
@@ -271,8 +270,8 @@ TEST_F(ArchivosTest, FicheroDeSoloLectura) {
     };
     for (const Caso& c : casos) {
         escribir(c.fichero, c.contenido);
-        fs::permissions(c.fichero, fs::perms::owner_read | fs::perms::group_read |
-                                       fs::perms::others_read);
+        fs::permissions(c.fichero,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         std::vector<std::string> orden = delante;
         orden.push_back(CUADERNO_EJECUTOR);
         orden.push_back(c.rutina);

@@ -15,8 +15,7 @@ namespace {
 std::string informe(const std::string& t, const std::string& v, const std::string& h,
                     const std::string& p, const std::string& vis) {
     return "\nDatos actuales\nTEMPERATURA: " + t + " grados\nVELOCIDAD DEL VIENTO: " + v +
-           " km/h\nHUMEDAD: " + h + " %\nPRESION: " + p + " mm HG\nVISIBILIDAD: " + vis +
-           " km\n";
+           " km/h\nHUMEDAD: " + h + " %\nPRESION: " + p + " mm HG\nVISIBILIDAD: " + vis + " km\n";
 }
 
 std::string escrito(const Clima& c) {
@@ -35,9 +34,9 @@ TEST(ClimaTest, InformeConSeisCifrasSignificativas) {
         const char* texto;
     };
     const Caso casos[] = {
-        {21.37f, "21.37"},        {1013.256f, "1013.26"}, {100000.0f, "100000"},
-        {1234567.0f, "1.23457e+06"}, {20.5f, "20.5"},     {0.0f, "0"},
-        {-3.25f, "-3.25"},        {0.0001234f, "0.0001234"}, {0.00001f, "1e-05"},
+        {21.37f, "21.37"},           {1013.256f, "1013.26"},    {100000.0f, "100000"},
+        {1234567.0f, "1.23457e+06"}, {20.5f, "20.5"},           {0.0f, "0"},
+        {-3.25f, "-3.25"},           {0.0001234f, "0.0001234"}, {0.00001f, "1e-05"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(informe(c.texto, c.texto, c.texto, c.texto, c.texto),
