@@ -1,0 +1,32 @@
+// archivosdemo-ejercicios: ejecuta una rutina del capitulo 12 por su nombre.
+#include <array>
+
+#include "archivos.h"
+#include "clima.h"
+#include "ejecutor.h"
+
+int main(int argc, char** argv) {
+    static constexpr std::array rutinas = {
+        cuaderno::Rutina{"grabarArchivoTexto",
+                         "Escribe las cuatro lineas del fichero de texto TestTexto",
+                         cuaderno::llamar<grabarArchivoTexto>},
+        cuaderno::Rutina{"leerArchivoTexto", "Muestra TestTexto linea a linea",
+                         cuaderno::llamar<leerArchivoTexto>},
+        cuaderno::Rutina{"grabarArchivoBinario", "Escribe TestBin caracter a caracter con put",
+                         cuaderno::llamar<grabarArchivoBinario>},
+        cuaderno::Rutina{"leerArchivoBinario", "Muestra TestBin leido caracter a caracter con get",
+                         cuaderno::llamar<leerArchivoBinario>},
+        cuaderno::Rutina{"grabarArchivoBinarioBloque",
+                         "Escribe los 1000 bytes de TestBinBloque con un solo write",
+                         cuaderno::llamar<grabarArchivoBinarioBloque>},
+        cuaderno::Rutina{"leerArchivoBinarioBloque",
+                         "Lee TestBinBloque con un solo read y muestra 100 caracteres",
+                         cuaderno::llamar<leerArchivoBinarioBloque>},
+        cuaderno::Rutina{"accesoDirecto",
+                         "Muestra el byte de TestBinBloque en la posicion pedida y lo cambia por 9",
+                         cuaderno::llamar<accesoDirecto>},
+        cuaderno::Rutina{"ejercicioClima", "Muestra y lee un Clima con sus operadores de flujo",
+                         cuaderno::llamar<ejercicioClima>},
+    };
+    return cuaderno::ejecutarRutina("archivosdemo", rutinas, argc, argv);
+}

@@ -1,0 +1,286 @@
+// Las rutinas de ficheros con lo que las transcripciones no alcanzan: lineas
+// de cualquier largo, carpetas y ficheros de solo lectura en lugar del fichero,
+// posiciones raras y el cambio que pasa de una ejecucion a la siguiente.
+#include "archivos.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "captura.h"
+#include "proceso.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Los 1000 bytes de TestBinBloque recien escrito: 'A' + i % 26.
+std::string bloqueEscrito() {
+    std::string b;
+    for (int i = 0; i < 1000; ++i)
+        b += static_cast<char>('A' + i % 26);
+    return b;
+}
+
+const std::string pregunta = "accesoDirecto\nElegir pos. de lectura directa: ";
+
+// Mientras vive, std::cin lee del texto dado.
+class EntradaCin {
+public:
+    explicit EntradaCin(const std::string& texto)
+        : texto_(texto), anterior_(std::cin.rdbuf(texto_.rdbuf())) {
+        std::cin.clear();
+    }
+    ~EntradaCin() {
+        std::cin.rdbuf(anterior_);
+        std::cin.clear();
+    }
+    EntradaCin(const EntradaCin&) = delete;
+    EntradaCin& operator=(const EntradaCin&) = delete;
+
+private:
+    std::istringstream texto_;
+    std::streambuf* anterior_;
+};
+
+// Cada prueba trabaja en una carpeta temporal propia, nunca en el arbol de
+// fuentes: las rutinas usan la carpeta de trabajo.
+class ArchivosTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string plantilla = (fs::temp_directory_path() / "archivosdemo-XXXXXX").string();
+        ASSERT_NE(nullptr, mkdtemp(plantilla.data()));
+        carpeta_ = plantilla;
+        anterior_ = fs::current_path();
+        fs::current_path(carpeta_);
+    }
+    void TearDown() override {
+        fs::current_path(anterior_);
+        std::error_code ignorado;
+        fs::remove_all(carpeta_, ignorado);
+    }
+
+    static void escribir(const std::string& nombre, const std::string& bytes) {
+        std::ofstream f(nombre, std::ios::binary);
+        f << bytes;
+    }
+    static std::string leer(const std::string& nombre) {
+        std::ifstream f(nombre, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+
+    // Ejecuta la rutina con la entrada dada; devuelve lo que escribio.
+    static std::string ejecutar(int (*rutina)(), int& estado, const std::string& entrada = "") {
+        EntradaCin cin(entrada);
+        cuaderno::CapturaCout captura;
+        estado = rutina();
+        return captura.texto();
+    }
+
+    fs::path carpeta_;
+    fs::path anterior_;
+};
+
+// Cada linea sale entera en su renglon, quepa o no en los 49 caracteres de
+// str; tras la ultima con fin de linea queda la linea vacia de siempre.
+TEST_F(ArchivosTest, LeerArchivoTextoMuestraEnteraCadaLinea) {
+    for (std::size_t largo :
+         {0u, 1u, 48u, 49u, 50u, 51u, 97u, 98u, 99u, 100u, 147u, 148u, 149u, 500u}) {
+        const std::string linea(largo, 'x');
+        for (bool conFinDeLinea : {true, false}) {
+            escribir("TestTexto", "otra\n" + linea + (conFinDeLinea ? "\n" : ""));
+            int estado = -1;
+            std::string esperado = "leerArchivoTexto\notra\n" + linea + "\n";
+            if (conFinDeLinea)
+                esperado += "\n";
+            EXPECT_EQ(esperado, ejecutar(leerArchivoTexto, estado))
+                << largo << (conFinDeLinea ? " con" : " sin") << " fin de linea";
+            EXPECT_EQ(0, estado);
+        }
+    }
+}
+
+TEST_F(ArchivosTest, DosLineasLargasSeguidasNoSeMezclan) {
+    const std::string a(70, 'a');
+    const std::string b(120, 'b');
+    escribir("TestTexto", a + "\n" + b + "\n");
+    int estado = -1;
+    EXPECT_EQ("leerArchivoTexto\n" + a + "\n" + b + "\n\n", ejecutar(leerArchivoTexto, estado));
+}
+
+// Una carpeta con el nombre del fichero: quien escribe no puede abrirla y lo
+// dice; quien solo lee la abre, no saca nada y termina, como ante un fichero
+// vacio.
+TEST_F(ArchivosTest, CarpetaEnLugarDelFichero) {
+    struct Caso {
+        int (*rutina)();
+        const char* fichero;
+        std::string salida;
+        int estado;
+    };
+    const Caso casos[] = {
+        {grabarArchivoTexto, "TestTexto",
+         "grabarArchivoTexto\nNo se pudo abrir el archivo TestTexto\n", 4},
+        {grabarArchivoBinario, "TestBin",
+         "grabarArchivoBinario\nNo se pudo abrir el archivo TestBin\n", 4},
+        {grabarArchivoBinarioBloque, "TestBinBloque",
+         "grabarArchivoBinarioBloque\nNo se pudo abrir el archivo TestBinBloque\n", 4},
+        {accesoDirecto, "TestBinBloque",
+         "accesoDirecto\nNo se pudo abrir el archivo TestBinBloque\n", 4},
+        {leerArchivoTexto, "TestTexto", "leerArchivoTexto\n\n", 0},
+        {leerArchivoBinario, "TestBin", "leerArchivoBinario\nUso de get\n\n", 0},
+        {leerArchivoBinarioBloque, "TestBinBloque", "leerArchivoBinarioBloque\nUso de read\n\n", 0},
+    };
+    for (const Caso& c : casos) {
+        fs::create_directory(c.fichero);
+        int estado = -1;
+        EXPECT_EQ(c.salida, ejecutar(c.rutina, estado, "30\n")) << c.salida;
+        EXPECT_EQ(c.estado, estado) << c.salida;
+        EXPECT_TRUE(fs::is_directory(c.fichero));
+        fs::remove(c.fichero);
+    }
+}
+
+// Sin TestBinBloque, accesoDirecto no lo crea ni consume la entrada: la
+// posicion queda para la pausa del programa.
+TEST_F(ArchivosTest, AccesoDirectoSinFicheroNoLoCreaNiLeeLaPosicion) {
+    EntradaCin cin("30\n");
+    cuaderno::CapturaCout captura;
+    EXPECT_EQ(4, accesoDirecto());
+    EXPECT_EQ("accesoDirecto\nNo se pudo abrir el archivo TestBinBloque\n", captura.texto());
+    EXPECT_FALSE(fs::exists("TestBinBloque"));
+    int siguiente = 0;
+    std::cin >> siguiente;
+    EXPECT_EQ(30, siguiente);
+}
+
+TEST_F(ArchivosTest, AccesoDirectoCambiaSoloElByteElegido) {
+    for (int pos : {0, 1, 25, 26, 30, 500, 998, 999}) {
+        const std::string antes = bloqueEscrito();
+        escribir("TestBinBloque", antes);
+        int estado = -1;
+        const char letra = static_cast<char>('A' + pos % 26);
+        EXPECT_EQ(pregunta + "Encuentra este valor: " + letra + "\nNuevo valor 9\n",
+                  ejecutar(accesoDirecto, estado, std::to_string(pos) + "\n"))
+            << pos;
+        EXPECT_EQ(0, estado);
+        std::string despues = antes;
+        despues[static_cast<std::size_t>(pos)] = '9';
+        EXPECT_EQ(despues, leer("TestBinBloque")) << pos;
+    }
+}
+
+// Sin una posicion que leer, o con una negativa o desde el fin del fichero en
+// adelante, no se escribe nada tras la pregunta y el fichero no cambia.
+TEST_F(ArchivosTest, AccesoDirectoSinPosicionValidaNoCambiaNada) {
+    const char* entradas[] = {
+        "",       "\n",     "x\n",          "+\n",           "-1\n",          "-2147483648\n",
+        "1000\n", "1001\n", "2147483647\n", "99999999999\n", "-99999999999\n"};
+    for (const char* entrada : entradas) {
+        escribir("TestBinBloque", bloqueEscrito());
+        int estado = -1;
+        EXPECT_EQ(pregunta, ejecutar(accesoDirecto, estado, entrada)) << entrada;
+        EXPECT_EQ(0, estado) << entrada;
+        EXPECT_EQ(bloqueEscrito(), leer("TestBinBloque")) << entrada;
+    }
+}
+
+// Lo que se lee de un bloque corto: sus bytes, nada de lo que no se leyo.
+TEST_F(ArchivosTest, LeerArchivoBinarioBloqueCortoMuestraSoloLoLeido) {
+    for (std::size_t largo : {1u, 99u, 100u, 101u, 999u}) {
+        const std::string bytes = bloqueEscrito().substr(0, largo);
+        escribir("TestBinBloque", bytes);
+        int estado = -1;
+        EXPECT_EQ("leerArchivoBinarioBloque\nUso de read\n" + bytes.substr(0, 100) + "\n",
+                  ejecutar(leerArchivoBinarioBloque, estado))
+            << largo;
+        EXPECT_EQ(0, estado);
+    }
+}
+
+// El cambio queda en el fichero: la ejecucion siguiente del programa lo
+// encuentra, y la lectura del bloque lo muestra.
+TEST_F(ArchivosTest, ElCambioPasaALaEjecucionSiguiente) {
+    const std::string ejecutor = CUADERNO_EJECUTOR;
+    const std::string programa = ARCHIVOSDEMO_PROGRAMA;
+    EXPECT_EQ(0, cuaderno::ejecutarProceso({ejecutor, "grabarArchivoBinarioBloque"}).estado);
+
+    cuaderno::ResultadoProceso primera = cuaderno::ejecutarProceso({programa}, "30\n0\n");
+    EXPECT_EQ(pregunta + "Encuentra este valor: E\nNuevo valor 9\n", primera.salida);
+    EXPECT_EQ(0, primera.estado);
+    cuaderno::ResultadoProceso segunda = cuaderno::ejecutarProceso({programa}, "30\n0\n");
+    EXPECT_EQ(pregunta + "Encuentra este valor: 9\nNuevo valor 9\n", segunda.salida);
+    EXPECT_EQ(0, segunda.estado);
+
+    cuaderno::ResultadoProceso lectura =
+        cuaderno::ejecutarProceso({ejecutor, "leerArchivoBinarioBloque"});
+    std::string bloque = bloqueEscrito();
+    bloque[30] = '9';
+    EXPECT_EQ("leerArchivoBinarioBloque\nUso de read\n" + bloque.substr(0, 100) + "\n",
+              lectura.salida);
+    EXPECT_EQ(bloque, leer("TestBinBloque"));
+}
+
+// Un fichero de solo lectura: quien lo abre para escribir lo dice y devuelve
+// 4 sin tocarlo; leerlo sigue funcionando. Root puede escribir en cualquier
+// fichero: entonces el ejecutor se lanza como nobody.
+TEST_F(ArchivosTest, FicheroDeSoloLectura) {
+    std::vector<std::string> delante;
+    if (geteuid() == 0) {
+        const char* setpriv = "/usr/bin/setpriv";
+        if (access(setpriv, X_OK) != 0) {
+            GTEST_SKIP() << "como root hace falta setpriv para dejar de serlo";
+        }
+        delante = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+        fs::permissions(carpeta_, fs::perms::owner_all | fs::perms::group_exec |
+                                      fs::perms::group_read | fs::perms::others_exec |
+                                      fs::perms::others_read);
+        std::vector<std::string> prueba = delante;
+        prueba.push_back(CUADERNO_EJECUTOR);
+        if (cuaderno::ejecutarProceso(prueba).estado != 2) {
+            GTEST_SKIP() << "nobody no puede ejecutar " << CUADERNO_EJECUTOR;
+        }
+    }
+    struct Caso {
+        const char* rutina;
+        const char* fichero;
+        std::string contenido;
+        std::string salida;
+        int estado;
+    };
+    const std::string bloque = bloqueEscrito();
+    const Caso casos[] = {
+        {"grabarArchivoTexto", "TestTexto", "viejo\n",
+         "grabarArchivoTexto\nNo se pudo abrir el archivo TestTexto\n", 4},
+        {"grabarArchivoBinario", "TestBin", "viejo",
+         "grabarArchivoBinario\nNo se pudo abrir el archivo TestBin\n", 4},
+        {"grabarArchivoBinarioBloque", "TestBinBloque", "viejo",
+         "grabarArchivoBinarioBloque\nNo se pudo abrir el archivo TestBinBloque\n", 4},
+        {"accesoDirecto", "TestBinBloque", bloque,
+         "accesoDirecto\nNo se pudo abrir el archivo TestBinBloque\n", 4},
+        {"leerArchivoBinarioBloque", "TestBinBloque", bloque,
+         "leerArchivoBinarioBloque\nUso de read\n" + bloque.substr(0, 100) + "\n", 0},
+    };
+    for (const Caso& c : casos) {
+        escribir(c.fichero, c.contenido);
+        fs::permissions(c.fichero,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        std::vector<std::string> orden = delante;
+        orden.push_back(CUADERNO_EJECUTOR);
+        orden.push_back(c.rutina);
+        cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden, "30\n");
+        EXPECT_EQ(c.salida, r.salida) << c.rutina;
+        EXPECT_EQ(c.estado, r.estado) << c.rutina;
+        EXPECT_EQ(c.contenido, leer(c.fichero)) << c.rutina;
+        fs::remove(c.fichero);
+    }
+}
+
+}  // namespace
