@@ -1,4 +1,4 @@
-// Un registro del tiempo con sus propios operadores de flujo (capitulo 12).
+// Un registro del tiempo con sus propios operadores de flujo (capitulo 14).
 #ifndef ARCHIVOSDEMO_CLIMA_H
 #define ARCHIVOSDEMO_CLIMA_H
 
