@@ -64,8 +64,9 @@ endfunction()
 # Pruebas de GoogleTest de las clases y rutinas de PROGRAMA; cada prueba es un
 # caso de CTest con la etiqueta del programa, o ETIQUETA si se da (por
 # ejemplo lento). NOMBRE distingue varios ejecutables de un mismo programa.
-# Si el programa tiene ejecutor, su ruta llega a las pruebas en la macro
-# CUADERNO_EJECUTOR, para ejecutarlo en otro proceso (herramientas/proceso.h).
+# Las rutas del programa y, si lo tiene, de su ejecutor llegan a las pruebas
+# en las macros CUADERNO_PROGRAMA y CUADERNO_EJECUTOR, para ejecutarlos en
+# otro proceso (herramientas/proceso.h).
 function(cuaderno_pruebas_unitarias programa)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "NOMBRE;ETIQUETA" "")
   set(_destino ${programa}_pruebas${ARG_NOMBRE})
@@ -75,6 +76,8 @@ function(cuaderno_pruebas_unitarias programa)
   add_executable(${_destino} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${_destino} PRIVATE ${programa}_lib cuaderno_apoyo_pruebas GTest::gtest_main)
   set_target_properties(${_destino} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pruebas)
+  target_compile_definitions(${_destino} PRIVATE CUADERNO_PROGRAMA="$<TARGET_FILE:${programa}>")
+  add_dependencies(${_destino} ${programa})
   if(TARGET ${programa}-ejercicios)
     target_compile_definitions(${_destino} PRIVATE
       CUADERNO_EJECUTOR="$<TARGET_FILE:${programa}-ejercicios>")

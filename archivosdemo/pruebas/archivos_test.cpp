@@ -209,7 +209,7 @@ TEST_F(ArchivosTest, LeerArchivoBinarioBloqueCortoMuestraSoloLoLeido) {
 // encuentra, y la lectura del bloque lo muestra.
 TEST_F(ArchivosTest, ElCambioPasaALaEjecucionSiguiente) {
     const std::string ejecutor = CUADERNO_EJECUTOR;
-    const std::string programa = ARCHIVOSDEMO_PROGRAMA;
+    const std::string programa = CUADERNO_PROGRAMA;
     EXPECT_EQ(0, cuaderno::ejecutarProceso({ejecutor, "grabarArchivoBinarioBloque"}).estado);
 
     cuaderno::ResultadoProceso primera = cuaderno::ejecutarProceso({programa}, "30\n0\n");
