@@ -1,0 +1,35 @@
+#include "conversiones.h"
+
+#include <cmath>
+#include <limits>
+
+static_assert(std::numeric_limits<int>::digits == 31, "el int del cuaderno es de 32 bits");
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
+              "float y double IEEE 754");
+
+int truncarAInt(double x) {
+    // Limites exactos en double: todo lo que trunca a [-2^31, 2^31 - 1].
+    constexpr double debajo = -2147483649.0;
+    constexpr double encima = 2147483648.0;
+    if (x > debajo && x < encima) {
+        return static_cast<int>(x);
+    }
+    return std::numeric_limits<int>::min();
+}
+
+float redondearAFloat(double x) {
+    constexpr double maximo = std::numeric_limits<float>::max();
+    // 2^128 - 2^103: el punto medio entre el float maximo y 2^128, donde el
+    // redondeo al par ya da infinito.
+    constexpr double desborda = 0x1.ffffffp+127;
+    if (std::isnan(x)) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    if (std::fabs(x) >= desborda) {
+        return static_cast<float>(std::copysign(std::numeric_limits<double>::infinity(), x));
+    }
+    if (std::fabs(x) > maximo) {
+        return static_cast<float>(std::copysign(maximo, x));
+    }
+    return static_cast<float>(x);
+}
