@@ -76,14 +76,14 @@ TEST(ConsolaTest, ElAvisoLlegaAlTuboAntesDeLeer) {
     // programa vacia la salida antes de leer.
     std::string leido;
     bool avisoAntes = leerHasta(salida[0], leido, "Introducir una cadena: \n",
-                                std::chrono::seconds(10));
+                                std::chrono::seconds(5));
     EXPECT_TRUE(avisoAntes) << "antes de escribir la linea solo llego: " << leido;
     EXPECT_EQ("Introducir una cadena: \n", leido);
 
     const std::string linea = "hola tubo\n";
     EXPECT_EQ(static_cast<ssize_t>(linea.size()), write(entrada[1], linea.data(), linea.size()));
     close(entrada[1]);
-    leerHastaCierre(salida[0], leido, std::chrono::seconds(10));
+    leerHastaCierre(salida[0], leido, std::chrono::seconds(5));
     close(salida[0]);
     int estado = 0;
     waitpid(hijo, &estado, 0);
