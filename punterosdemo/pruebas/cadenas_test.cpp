@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -47,7 +48,10 @@ Ejecucion ejecutar(void (*rutina)(), const std::string& entrada) {
 }
 
 // 29 caracteres: lo que cabe en una matriz de 30.
-const std::string p29 = "Abcdefghij" "Klmnopqrst" "Uvwxyz012";
+const std::string p29 =
+    "Abcdefghij"
+    "Klmnopqrst"
+    "Uvwxyz012";
 // 28 caracteres, con blancos: lo que guarda getline con limite 29.
 const std::string l28 = "Fernandez de la Vega Salinas";
 // 19 caracteres: lo que guarda getline con limite 20.
@@ -70,6 +74,17 @@ struct CasoDatos {
     bool fallo;         // std::cin queda en estado de fallo
 };
 
+// Cada caso: la salida es avisos, la linea de datos y fin; y el estado de
+// fallo de std::cin al acabar.
+void comprobar(void (*rutina)(), std::span<const CasoDatos> casos, const std::string& avisos,
+               const std::string& fin) {
+    for (const CasoDatos& c : casos) {
+        Ejecucion r = ejecutar(rutina, c.entrada);
+        EXPECT_EQ(avisos + c.datos + fin, r.salida) << c.caso;
+        EXPECT_EQ(c.fallo, r.fallo) << c.caso;
+    }
+}
+
 TEST(CadenasTest, LeePalabrasTomaUnaPalabraPorCampo) {
     const CasoDatos casos[] = {
         {"una palabra cada una", "Garcia\nAna\nMadrid\n", "Garcia, Ana : Ciudad: Madrid", false},
@@ -82,16 +97,20 @@ TEST(CadenasTest, LeePalabrasTomaUnaPalabraPorCampo) {
          p29 + ", XYZ : Ciudad: Ana", false},
         {"una palabra llena los tres campos", p29 + p29 + "fin\n",
          p29 + ", " + p29 + " : Ciudad: fin", false},
-        {"letras Latin-1", "Pe\xF1" "a Nu\xF1" "ez Le\xF3" "n\n",
-         "Pe\xF1" "a, Nu\xF1" "ez : Ciudad: Le\xF3" "n", false},
+        {"letras Latin-1",
+         "Pe\xF1"
+         "a Nu\xF1"
+         "ez Le\xF3"
+         "n\n",
+         "Pe\xF1"
+         "a, Nu\xF1"
+         "ez : Ciudad: Le\xF3"
+         "n",
+         false},
         {"la entrada se acaba tras una palabra", "Garcia\n", "Garcia,  : Ciudad: ", true},
         {"fin de la entrada", "", ",  : Ciudad: ", true},
     };
-    for (const CasoDatos& c : casos) {
-        Ejecucion r = ejecutar(ej03leePalabras, c.entrada);
-        EXPECT_EQ(avisosDatos + c.datos + "\n\n", r.salida) << c.caso;
-        EXPECT_EQ(c.fallo, r.fallo) << c.caso;
-    }
+    comprobar(ej03leePalabras, casos, avisosDatos, "\n\n");
 }
 
 TEST(CadenasTest, LeeLineasConservaBlancosYFallaConLineasLargas) {
@@ -109,11 +128,7 @@ TEST(CadenasTest, LeeLineasConservaBlancosYFallaConLineasLargas) {
         {"ultima linea sin final", "Garcia\nAna\nLugo", "Garcia, Ana : Ciudad: Lugo", false},
         {"fin de la entrada", "", ",  : Ciudad: ", true},
     };
-    for (const CasoDatos& c : casos) {
-        Ejecucion r = ejecutar(ej03leeLineas, c.entrada);
-        EXPECT_EQ(avisosDatos + c.datos + "\n\n", r.salida) << c.caso;
-        EXPECT_EQ(c.fallo, r.fallo) << c.caso;
-    }
+    comprobar(ej03leeLineas, casos, avisosDatos, "\n\n");
 }
 
 TEST(CadenasTest, CifraTextoDescartaUnCaracterTrasElNumero) {
@@ -121,23 +136,16 @@ TEST(CadenasTest, CifraTextoDescartaUnCaracterTrasElNumero) {
         {"blanco y texto en la misma linea", "12 abc\n", "cifra : 12 texto: abc", false},
         {"texto en la linea siguiente", "12\nabc\n", "cifra : 12 texto: abc", false},
         {"un blanco antes del final de linea", "12 \nabc\n", "cifra : 12 texto: ", false},
-        {"negativo y texto con blancos", "-7\nhola mundo\n", "cifra : -7 texto: hola mundo",
-         false},
+        {"negativo y texto con blancos", "-7\nhola mundo\n", "cifra : -7 texto: hola mundo", false},
         {"19 caracteres caben", "5\n" + t19 + "\n", "cifra : 5 texto: " + t19, false},
         {"20 caracteres: se guardan 19 y falla", "5\n" + t19 + "X\n", "cifra : 5 texto: " + t19,
          true},
         {"no es un numero", "abc\nhola\n", "cifra : 0 texto: ", true},
-        {"no cabe en un int de 32 bits", "99999999999\nabc\n", "cifra : 2147483647 texto: ",
-         true},
+        {"no cabe en un int de 32 bits", "99999999999\nabc\n", "cifra : 2147483647 texto: ", true},
         {"la entrada se acaba tras el numero", "12", "cifra : 12 texto: ", true},
         {"fin de la entrada", "", "cifra : 0 texto: ", true},
     };
-    for (const CasoDatos& c : casos) {
-        Ejecucion r = ejecutar(ej03cifraTexto, c.entrada);
-        EXPECT_EQ("Introducir una cifra : \nIntroducir un texto: \n" + c.datos + "\n", r.salida)
-            << c.caso;
-        EXPECT_EQ(c.fallo, r.fallo) << c.caso;
-    }
+    comprobar(ej03cifraTexto, casos, "Introducir una cifra : \nIntroducir un texto: \n", "\n");
 }
 
 // leerLineaConsola sobre un fichero: lo guardado, y el primer caracter que
@@ -162,7 +170,13 @@ TEST(CadenasTest, LeerLineaConsolaGuardaLoQueCabeYDescartaElResto) {
         {"80 caracteres caben", d80 + "\nX", 81, d80, 'X'},
         {"el caracter 81 se descarta", d80 + "9\nX", 81, d80, 'X'},
         {"linea de 160 caracteres", d80 + d80 + "\nX", 81, d80, 'X'},
-        {"letras Latin-1", "Espa\xF1" "a\nX", 81, "Espa\xF1" "a", 'X'},
+        {"letras Latin-1",
+         "Espa\xF1"
+         "a\nX",
+         81,
+         "Espa\xF1"
+         "a",
+         'X'},
         {"capacidad 1: solo el nulo", "abc\nX", 1, "", 'X'},
         {"capacidad 0: nada", "abc\nX", 0, "", 'X'},
     };

@@ -75,8 +75,8 @@ TEST(ConsolaTest, ElAvisoLlegaAlTuboAntesDeLeer) {
     // Nadie ha escrito aun en su entrada: el aviso solo puede llegar si el
     // programa vacia la salida antes de leer.
     std::string leido;
-    bool avisoAntes = leerHasta(salida[0], leido, "Introducir una cadena: \n",
-                                std::chrono::seconds(5));
+    bool avisoAntes =
+        leerHasta(salida[0], leido, "Introducir una cadena: \n", std::chrono::seconds(5));
     EXPECT_TRUE(avisoAntes) << "antes de escribir la linea solo llego: " << leido;
     EXPECT_EQ("Introducir una cadena: \n", leido);
 

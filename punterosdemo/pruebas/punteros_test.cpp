@@ -46,6 +46,7 @@ TEST(PunterosTest, PunteroEnteroEscribeLaDistanciaEntreSusDirecciones) {
     // pak puede quedar por encima o por debajo de k: la distancia lleva signo.
     auto distancia =
         static_cast<std::intptr_t>(direccion(dirPak)) - static_cast<std::intptr_t>(direccion(dirK));
+    // clang-format off
     EXPECT_EQ("Valor de &pak " + dirPak + "\n" +
                   "Valor de &k " + dirK + "\n\n" +
                   "Valor de *pak 2\n\n" +
@@ -53,6 +54,7 @@ TEST(PunterosTest, PunteroEnteroEscribeLaDistanciaEntreSusDirecciones) {
                   "Valor de k 2\n\n" +
                   "Distancia entre k y pak " + std::to_string(distancia) + "\n\n",
               salida);
+    // clang-format on
 }
 
 TEST(PunterosTest, MatrizDinamicaSeparaSusExtremos79992Bytes) {
