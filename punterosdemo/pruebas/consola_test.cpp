@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,9 +53,13 @@ void leerHastaCierre(int fd, std::string& leido, std::chrono::milliseconds plazo
     }
 }
 
-TEST(ConsolaTest, ElAvisoLlegaAlTuboAntesDeLeer) {
-    // Si el hijo muere antes de tiempo, escribirle no debe matar la prueba.
-    signal(SIGPIPE, SIG_IGN);
+// Ejecuta la orden con la entrada y la salida en tubos, y solo escribe la
+// linea cuando el aviso ya ha llegado.
+void comprobarAvisoAntesDeLeer(std::vector<std::string> orden) {
+    std::vector<char*> argumentos;
+    for (std::string& a : orden)
+        argumentos.push_back(a.data());
+    argumentos.push_back(nullptr);
     int entrada[2];
     int salida[2];
     ASSERT_EQ(0, pipe(entrada));
@@ -66,7 +71,7 @@ TEST(ConsolaTest, ElAvisoLlegaAlTuboAntesDeLeer) {
         dup2(salida[1], 1);
         for (int fd : {entrada[0], entrada[1], salida[0], salida[1]})
             close(fd);
-        execl(CUADERNO_EJECUTOR, CUADERNO_EJECUTOR, "ej03cadenaConsola", nullptr);
+        execv(argumentos[0], argumentos.data());
         _exit(127);
     }
     close(entrada[0]);
@@ -77,7 +82,7 @@ TEST(ConsolaTest, ElAvisoLlegaAlTuboAntesDeLeer) {
     std::string leido;
     bool avisoAntes =
         leerHasta(salida[0], leido, "Introducir una cadena: \n", std::chrono::seconds(5));
-    EXPECT_TRUE(avisoAntes) << "antes de escribir la linea solo llego: " << leido;
+    EXPECT_TRUE(avisoAntes) << orden[0] << ": antes de escribir la linea solo llego: " << leido;
     EXPECT_EQ("Introducir una cadena: \n", leido);
 
     const std::string linea = "hola tubo\n";
@@ -87,8 +92,15 @@ TEST(ConsolaTest, ElAvisoLlegaAlTuboAntesDeLeer) {
     close(salida[0]);
     int estado = 0;
     waitpid(hijo, &estado, 0);
-    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << orden[0];
     EXPECT_EQ(0u, leido.find("Introducir una cadena: \nhola tubo\ndirt ")) << leido;
+}
+
+TEST(ConsolaTest, ElAvisoLlegaAlTuboAntesDeLeer) {
+    // Si el hijo muere antes de tiempo, escribirle no debe matar la prueba.
+    signal(SIGPIPE, SIG_IGN);
+    comprobarAvisoAntesDeLeer({PUNTEROSDEMO_PROGRAMA});
+    comprobarAvisoAntesDeLeer({CUADERNO_EJECUTOR, "ej03cadenaConsola"});
 }
 
 }  // namespace
