@@ -99,7 +99,7 @@ void comprobarAvisoAntesDeLeer(std::vector<std::string> orden) {
 TEST(ConsolaTest, ElAvisoLlegaAlTuboAntesDeLeer) {
     // Si el hijo muere antes de tiempo, escribirle no debe matar la prueba.
     signal(SIGPIPE, SIG_IGN);
-    comprobarAvisoAntesDeLeer({PUNTEROSDEMO_PROGRAMA});
+    comprobarAvisoAntesDeLeer({CUADERNO_PROGRAMA});
     comprobarAvisoAntesDeLeer({CUADERNO_EJECUTOR, "ej03cadenaConsola"});
 }
 
