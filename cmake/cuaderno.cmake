@@ -20,10 +20,30 @@ if(CUADERNO_SANITIZADORES)
   target_link_options(cuaderno_opciones INTERFACE ${_sanitizadores})
 endif()
 
+# Prefijo de cada ejecucion de las transcripciones: el emulador de una
+# construccion cruzada, o valgrind.
+set(_envoltorio "")
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(_envoltorio ${CMAKE_CROSSCOMPILING_EMULATOR})
+endif()
+set(CUADERNO_ENVOLTORIO "${_envoltorio}" CACHE STRING
+  "Orden que antecede a cada programa en las transcripciones (lista de CMake)")
+# En una construccion cruzada el comparador debe ser del anfitrion.
+set(CUADERNO_TRANSCRIPCION "" CACHE FILEPATH
+  "Comparador de transcripciones ya construido (si no, se construye aqui)")
+option(CUADERNO_PRUEBAS_UNITARIAS "Compila las pruebas de GoogleTest" ON)
+
 if(CUADERNO_PRUEBAS)
   enable_testing()
-  find_package(GTest REQUIRED)
-  include(GoogleTest)
+  if(CUADERNO_PRUEBAS_UNITARIAS)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+  endif()
+  if(CUADERNO_TRANSCRIPCION)
+    set(CUADERNO_ORDEN_TRANSCRIPCION ${CUADERNO_TRANSCRIPCION})
+  else()
+    set(CUADERNO_ORDEN_TRANSCRIPCION $<TARGET_FILE:transcripcion>)
+  endif()
 endif()
 
 # Entorno de todas las pruebas: los sanitizadores informan con pila y fallan.
@@ -68,6 +88,9 @@ endfunction()
 # en las macros CUADERNO_PROGRAMA y CUADERNO_EJECUTOR, para ejecutarlos en
 # otro proceso (herramientas/proceso.h).
 function(cuaderno_pruebas_unitarias programa)
+  if(NOT CUADERNO_PRUEBAS_UNITARIAS)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "NOMBRE;ETIQUETA" "")
   set(_destino ${programa}_pruebas${ARG_NOMBRE})
   if(NOT ARG_ETIQUETA)
@@ -100,16 +123,19 @@ endfunction()
 # cuaderno_transcripcion(PROGRAMA CASO EJECUTABLE destino [ARGUMENTOS a...]
 #   [ENTRADA texto | ENTRADA_FICHERO f | ENTRADA_CERRADA]
 #   [ESPERADO f...] [ESPERADO_ERROR f] [ESTADO n | SENAL n]
-#   [FICHEROS f...] [COMPROBAR nombre=f...] [LIMITE s] [ETIQUETAS e...])
+#   [FICHEROS f...] [COMPROBAR nombre=f...] [LIMITE s] [ETIQUETAS e...]
+#   [SALIDA_LLENA | SALIDA_CERRADA] [SIN_COMPARAR])
 #
 # Un caso de CTest que ejecuta el programa real en una carpeta temporal nueva,
 # con la entrada dada, y compara toda su salida con la transcripcion escrita a
 # mano (varios ficheros ESPERADO se concatenan; sin ESPERADO, el programa no
 # debe escribir nada en la salida estandar). ENTRADA admite los escapes
 # \n, \t, \\ y \xHH; sin entrada, el programa encuentra el fin de la entrada
-# en la primera lectura.
+# en la primera lectura. SALIDA_LLENA y SALIDA_CERRADA mandan la salida
+# estandar a /dev/full o la cierran; SIN_COMPARAR no mira la salida estandar,
+# solo el estado, el tiempo y los informes de los sanitizadores.
 function(cuaderno_transcripcion programa caso)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "ENTRADA_CERRADA"
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "ENTRADA_CERRADA;SALIDA_LLENA;SALIDA_CERRADA;SIN_COMPARAR"
     "EJECUTABLE;ENTRADA;ENTRADA_FICHERO;ESPERADO_ERROR;ESTADO;SENAL;LIMITE"
     "ARGUMENTOS;ESPERADO;FICHEROS;COMPROBAR;ETIQUETAS")
   if(NOT ARG_EJECUTABLE)
@@ -119,7 +145,18 @@ function(cuaderno_transcripcion programa caso)
     set(ARG_LIMITE 10)
   endif()
   set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
-  set(_orden $<TARGET_FILE:transcripcion> --limite ${ARG_LIMITE})
+  set(_orden ${CUADERNO_ORDEN_TRANSCRIPCION} --limite ${ARG_LIMITE})
+  foreach(palabra IN LISTS CUADERNO_ENVOLTORIO)
+    list(APPEND _orden --envoltorio ${palabra})
+  endforeach()
+  if(ARG_SALIDA_LLENA)
+    list(APPEND _orden --salida-llena)
+  elseif(ARG_SALIDA_CERRADA)
+    list(APPEND _orden --salida-cerrada)
+  endif()
+  if(ARG_SIN_COMPARAR)
+    list(APPEND _orden --sin-comparar)
+  endif()
   foreach(f IN LISTS ARG_ESPERADO)
     list(APPEND _orden --esperado ${_dir}/${f})
   endforeach()

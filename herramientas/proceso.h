@@ -21,6 +21,13 @@
 
 namespace cuaderno {
 
+// A donde va la salida estandar del programa.
+enum class Salida {
+    tubo,     // se recoge en ResultadoProceso::salida
+    llena,    // /dev/full: toda escritura falla por falta de espacio
+    cerrada,  // el descriptor 1 cerrado
+};
+
 // Que ejecutar y como.
 struct Orden {
     std::vector<std::string> argumentos;  // argumentos[0]: el programa
@@ -29,6 +36,7 @@ struct Orden {
     std::optional<std::string> entrada = std::string();
     std::string carpeta;  // carpeta de trabajo; vacia, la actual
     int limiteSegundos = 60;
+    Salida salida = Salida::tubo;
 };
 
 struct ResultadoProceso {
@@ -97,7 +105,16 @@ inline ResultadoProceso ejecutarProceso(const Orden& orden) {
         } else {
             close(0);
         }
-        dup2(tuboSalida[1], 1);
+        if (orden.salida == Salida::tubo) {
+            dup2(tuboSalida[1], 1);
+        } else if (orden.salida == Salida::cerrada) {
+            close(1);
+        } else {
+            int llena = open("/dev/full", O_WRONLY);
+            if (llena < 0 || dup2(llena, 1) < 0)
+                _exit(127);
+            close(llena);
+        }
         dup2(tuboError[1], 2);
         for (int fd : {tuboSalida[0], tuboSalida[1], tuboError[0], tuboError[1]})
             close(fd);
@@ -157,7 +174,10 @@ inline ResultadoProceso ejecutarProceso(const Orden& orden) {
 // Forma corta: argumentos y entrada, en la carpeta actual.
 inline ResultadoProceso ejecutarProceso(const std::vector<std::string>& argumentos,
                                         const std::string& entrada = "") {
-    return ejecutarProceso(Orden{argumentos, entrada, std::string(), 60});
+    Orden orden;
+    orden.argumentos = argumentos;
+    orden.entrada = entrada;
+    return ejecutarProceso(orden);
 }
 
 }  // namespace cuaderno

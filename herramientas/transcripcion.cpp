@@ -18,6 +18,13 @@
 //   --comprobar NOMBRE=F  al terminar, el fichero NOMBRE de la carpeta de
 //                         trabajo debe contener lo que describe F
 //   --limite S            segundos que puede durar (10 por omision)
+//   --salida-llena        la salida estandar va a /dev/full (toda escritura
+//                         falla); no hay salida que comparar
+//   --salida-cerrada      el descriptor 1 cerrado; tampoco hay que comparar
+//   --sin-comparar        no se compara la salida estandar: solo el estado,
+//                         el tiempo y los informes de los sanitizadores
+//   --envoltorio X        antepone X a la orden (se repite para cada palabra):
+//                         un emulador o valgrind, por ejemplo
 //
 // Formato de los ficheros esperados: bytes tal cual, salvo los escapes \xHH
 // (dos cifras hexadecimales), \\ y \{, y los marcadores de direccion:
@@ -27,6 +34,7 @@
 //               (entre ficheros concatenados no se exige: lo que un tramo
 //               libera, otro puede reutilizarlo)
 //   {{*}}       una direccion o un numero cualquiera, sin condiciones
+// Un numero decimal puede llevar signo menos (una distancia entre direcciones).
 //
 // Sale con 0 si todo coincide y con 1 si no, explicando la diferencia.
 
@@ -140,7 +148,8 @@ std::string unir(const std::vector<Pieza>& piezas) {
     return s;
 }
 
-// Longitud de la direccion que empieza en pos, o 0 si no hay ninguna.
+// Longitud de la direccion (o del numero con signo) que empieza en pos, o 0 si
+// no hay ninguna.
 std::size_t longitudDireccion(const std::string& s, std::size_t pos) {
     if (s.compare(pos, 5, "(nil)") == 0)
         return 5;
@@ -150,10 +159,11 @@ std::size_t longitudDireccion(const std::string& s, std::size_t pos) {
             ++fin;
         return fin - pos;
     }
-    std::size_t fin = pos;
+    std::size_t inicio = pos < s.size() && s[pos] == '-' ? pos + 1 : pos;
+    std::size_t fin = inicio;
     while (fin < s.size() && s[fin] >= '0' && s[fin] <= '9')
         ++fin;
-    return fin - pos;
+    return fin == inicio ? 0 : fin - pos;
 }
 
 // Compara la salida con las piezas esperadas. Devuelve nada si coincide, o la
@@ -247,6 +257,9 @@ struct Opciones {
     std::vector<std::string> ficheros;
     std::vector<std::pair<std::string, std::string>> comprobar;
     int limite = 10;
+    cuaderno::Salida salida = cuaderno::Salida::tubo;
+    bool comparar = true;
+    std::vector<std::string> envoltorio;
     std::vector<std::string> orden;
 };
 
@@ -287,6 +300,16 @@ Opciones leerOpciones(int argc, char** argv) {
             if (igual == std::string::npos)
                 abandonar("--comprobar espera NOMBRE=FICHERO");
             o.comprobar.emplace_back(c.substr(0, igual), c.substr(igual + 1));
+        } else if (a == "--salida-llena") {
+            o.salida = cuaderno::Salida::llena;
+            o.comparar = false;
+        } else if (a == "--salida-cerrada") {
+            o.salida = cuaderno::Salida::cerrada;
+            o.comparar = false;
+        } else if (a == "--sin-comparar") {
+            o.comparar = false;
+        } else if (a == "--envoltorio") {
+            o.envoltorio.push_back(valor("--envoltorio"));
         } else if (a == "--limite") {
             o.limite = std::stoi(valor("--limite"));
         } else {
@@ -339,7 +362,12 @@ int main(int argc, char** argv) {
         fs::copy_file(f, carpeta / fs::path(f).filename());
     }
 
-    cuaderno::Orden orden{o.orden, std::string(), carpeta.string(), o.limite};
+    cuaderno::Orden orden;
+    orden.argumentos = o.envoltorio;
+    orden.argumentos.insert(orden.argumentos.end(), o.orden.begin(), o.orden.end());
+    orden.carpeta = carpeta.string();
+    orden.limiteSegundos = o.limite;
+    orden.salida = o.salida;
     if (o.entradaCerrada) {
         orden.entrada.reset();
     } else {
@@ -367,8 +395,10 @@ int main(int argc, char** argv) {
         bien = false;
     }
 
-    if (auto d = comparar(esperado, r.salida)) {
-        informarDiferencia("la salida estandar", fuenteEsperada, r.salida, d->first, d->second);
+    auto diferencia = o.comparar ? comparar(esperado, r.salida) : std::nullopt;
+    if (diferencia) {
+        informarDiferencia("la salida estandar", fuenteEsperada, r.salida, diferencia->first,
+                           diferencia->second);
         bien = false;
     }
     if (!o.esperadoError.empty()) {
