@@ -10,11 +10,11 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 
 #include "captura.h"
+#include "salida_ej0403.h"
 
 namespace {
 
@@ -161,23 +161,11 @@ TEST(EjerciciosTest, ControlDelTiempoEsperaOchoVecesYMideElBucle) {
     const std::string salida = captura.terminar();
     const double consumido = static_cast<double>(std::clock() - antes) / CLOCKS_PER_SEC;
 
-    const std::string lineas =
-        "Func. ej0403(): while y el control del tiempo\n\n"
-        "Espera de 8 segundos\n"
-        "pasa el segundo 1\npasa el segundo 2\npasa el segundo 3\npasa el segundo 4\n"
-        "pasa el segundo 5\npasa el segundo 6\npasa el segundo 7\npasa el segundo 8\n"
-        "Tiempo transcurrido\n\n";
-    ASSERT_EQ(lineas, salida.substr(0, lineas.size()));
-    std::smatch m;
-    const std::string ultima = salida.substr(lineas.size());
-    ASSERT_TRUE(std::regex_match(
-        ultima, m, std::regex("Bucle de 10000000 iteraciones en ([0-9]+\\.[0-9]{5}) segundos\n")))
-        << ultima;
+    const double bucle = comprobarSalidaEj0403(salida, "10000000");
 
     // Ocho esperas de 20 ms de procesador, mas el bucle.
     EXPECT_GE(consumido, 8 * 0.02);
     // El bucle corre de verdad y su tiempo es una parte del consumido.
-    const double bucle = std::stod(m[1].str());
     EXPECT_GT(bucle, 0.0);
     EXPECT_LE(bucle, consumido - 8 * 0.02 + 0.00001);
 }
