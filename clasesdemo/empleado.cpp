@@ -48,7 +48,8 @@ void Empleado::mostrarEstado() const {
 }
 
 const Empleado& Empleado::mayor(const Empleado& otro) const {
-    // this apunta al objeto sobre el que se llama la funcion.
+    // Devolver *this o el otro por referencia no copia nada: quien llama
+    // decide si copia el resultado.
     if (otro.valorHora < this->valorHora) {
         return *this;
     }

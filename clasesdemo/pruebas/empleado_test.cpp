@@ -98,14 +98,23 @@ TEST(EmpleadoTest, LaCopiaNoEscribeAlNacerPeroSiAlMorir) {
 
 // Un nombre que no cabe se corta en 39 caracteres: nunca se escribe fuera.
 TEST(EmpleadoTest, NombreLargoSeCortaEn39Caracteres) {
-    const std::string largo(45, 'n');
-    const std::string cortado(39, 'n');
-    cuaderno::CapturaCout captura;
-    {
-        Empleado e(largo.c_str(), 1, 1.0);
-        EXPECT_EQ("Se construye el objeto Empleado de " + cortado + "\n\n", captura.tomar());
+    struct Caso {
+        std::size_t largo;
+        std::size_t guardado;
+    };
+    const Caso casos[] = {{38, 38}, {39, 39}, {40, 39}, {45, 39}, {200, 39}};
+    for (const Caso& c : casos) {
+        const std::string nombre(c.largo, 'n');
+        const std::string guardado(c.guardado, 'n');
+        cuaderno::CapturaCout captura;
+        {
+            Empleado e(nombre.c_str(), 1, 1.0);
+            EXPECT_EQ("Se construye el objeto Empleado de " + guardado + "\n\n", captura.tomar())
+                << c.largo;
+        }
+        EXPECT_EQ("Se destruye el objeto Empleado de " + guardado + "\n\n", captura.tomar())
+            << c.largo;
     }
-    EXPECT_EQ("Se destruye el objeto Empleado de " + cortado + "\n\n", captura.tomar());
 }
 
 TEST(CopiarNombreTest, RespetaTamanoCuentaYTerminador) {
