@@ -236,7 +236,7 @@ if(CUADERNO_PRUEBAS)
 endif()
 
 # cuaderno_robustez(PROGRAMA EJECUTABLE destino [ARGUMENTOS a...] [NOMBRE n]
-#   [ESTADO e] [PREFIJOS p...] [FICHEROS f...])
+#   [ESTADO e] [PREFIJOS p...] [FICHEROS f...] [ESPERADO f...])
 #
 # Casos de CTest con la etiqueta robustez: el programa, o la rutina de
 # ARGUMENTOS, ante cada entrada hostil (texto donde va un numero, blancos,
@@ -245,10 +245,13 @@ endif()
 # entrada que contesta bien a las primeras lecturas: se prueba solo (la
 # entrada se acaba tras ellas) y seguido de cada entrada hostil. Cada caso
 # debe terminar por si mismo, sin senal ni informe de los sanitizadores y
-# con el estado ESTADO (0 por omision); la salida no se compara. NOMBRE
-# (por omision, la rutina o "programa") nombra los casos.
+# con el estado ESTADO (0 por omision). La salida no se compara, salvo que
+# no dependa de la entrada (un programa que solo lee la pausa): entonces
+# ESPERADO la da, la misma para todos los casos. NOMBRE (por omision, la
+# rutina o "programa") nombra los casos.
 function(cuaderno_robustez programa)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EJECUTABLE;NOMBRE;ESTADO" "ARGUMENTOS;PREFIJOS;FICHEROS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EJECUTABLE;NOMBRE;ESTADO"
+    "ARGUMENTOS;PREFIJOS;FICHEROS;ESPERADO")
   if(NOT ARG_NOMBRE)
     if(ARG_ARGUMENTOS)
       list(GET ARG_ARGUMENTOS 0 ARG_NOMBRE)
@@ -260,7 +263,12 @@ function(cuaderno_robustez programa)
     set(ARG_ESTADO 0)
   endif()
   set(_comun EJECUTABLE ${ARG_EJECUTABLE} ARGUMENTOS ${ARG_ARGUMENTOS}
-    FICHEROS ${ARG_FICHEROS} ESTADO ${ARG_ESTADO} LIMITE 10 SIN_COMPARAR ETIQUETAS robustez)
+    FICHEROS ${ARG_FICHEROS} ESTADO ${ARG_ESTADO} LIMITE 10 ETIQUETAS robustez)
+  if(ARG_ESPERADO)
+    list(APPEND _comun ESPERADO ${ARG_ESPERADO})
+  else()
+    list(APPEND _comun SIN_COMPARAR)
+  endif()
   set(_base robustez.${ARG_NOMBRE})
   cuaderno_transcripcion(${programa} ${_base}.vacia ${_comun})
   cuaderno_transcripcion(${programa} ${_base}.cerrada ${_comun} ENTRADA_CERRADA)
