@@ -162,19 +162,27 @@ TEST_F(ArchivosTest, AccesoDirectoSinFicheroNoLoCreaNiLeeLaPosicion) {
     EXPECT_EQ(30, siguiente);
 }
 
+// Tambien en un fichero mayor que el escrito: llega a cualquier byte y el
+// largo no cambia.
 TEST_F(ArchivosTest, AccesoDirectoCambiaSoloElByteElegido) {
-    for (int pos : {0, 1, 25, 26, 30, 500, 998, 999}) {
-        const std::string antes = bloqueEscrito();
-        escribir("TestBinBloque", antes);
-        int estado = -1;
-        const char letra = static_cast<char>('A' + pos % 26);
-        EXPECT_EQ(pregunta + "Encuentra este valor: " + letra + "\nNuevo valor 9\n",
-                  ejecutar(accesoDirecto, estado, std::to_string(pos) + "\n"))
-            << pos;
-        EXPECT_EQ(0, estado);
-        std::string despues = antes;
-        despues[static_cast<std::size_t>(pos)] = '9';
-        EXPECT_EQ(despues, leer("TestBinBloque")) << pos;
+    const std::pair<std::string, std::vector<int>> casos[] = {
+        {bloqueEscrito(), {0, 1, 25, 26, 30, 500, 998, 999}},
+        {bloqueEscrito() + bloqueEscrito() + "xyz", {1000, 1999, 2002}},
+    };
+    for (const auto& [antes, posiciones] : casos) {
+        for (int pos : posiciones) {
+            escribir("TestBinBloque", antes);
+            int estado = -1;
+            // El bloque grande es dos bloques seguidos y "xyz".
+            const char letra = pos < 2000 ? static_cast<char>('A' + pos % 1000 % 26) : 'z';
+            EXPECT_EQ(pregunta + "Encuentra este valor: " + letra + "\nNuevo valor 9\n",
+                      ejecutar(accesoDirecto, estado, std::to_string(pos) + "\n"))
+                << pos;
+            EXPECT_EQ(0, estado);
+            std::string despues = antes;
+            despues[static_cast<std::size_t>(pos)] = '9';
+            EXPECT_EQ(despues, leer("TestBinBloque")) << pos;
+        }
     }
 }
 
@@ -287,9 +295,8 @@ TEST_F(ArchivosTest, FicheroDeSoloLectura) {
 }
 
 // Ficheros mayores de lo que escriben los escritores: los lectores muestran
-// lo de siempre (todo TestBin, los 100 primeros bytes del bloque) y el acceso
-// directo llega a cualquier byte del fichero, sin cambiar su largo.
-TEST_F(ArchivosTest, FicherosGrandes) {
+// lo de siempre (todo TestBin, los 100 primeros bytes del bloque).
+TEST_F(ArchivosTest, LectoresDeFicherosGrandes) {
     std::string bin;
     for (int i = 0; i < 100000; ++i)
         bin += static_cast<char>('a' + i % 7);
@@ -304,18 +311,6 @@ TEST_F(ArchivosTest, FicherosGrandes) {
               ejecutar(leerArchivoBinarioBloque, estado));
     EXPECT_EQ(0, estado);
     EXPECT_EQ(bloque, leer("TestBinBloque"));
-
-    for (int pos : {1000, 1999, 2002}) {
-        escribir("TestBinBloque", bloque);
-        const char antes = bloque[static_cast<std::size_t>(pos)];
-        EXPECT_EQ(pregunta + "Encuentra este valor: " + antes + "\nNuevo valor 9\n",
-                  ejecutar(accesoDirecto, estado, std::to_string(pos) + "\n"))
-            << pos;
-        EXPECT_EQ(0, estado);
-        std::string despues = bloque;
-        despues[static_cast<std::size_t>(pos)] = '9';
-        EXPECT_EQ(despues, leer("TestBinBloque")) << pos;
-    }
 }
 
 // Un bloque vacio o corto: el acceso directo cambia un byte que el fichero
