@@ -67,9 +67,12 @@ function(cuaderno_programa nombre)
   add_executable(${nombre} main.cpp)
   target_link_libraries(${nombre} PRIVATE ${nombre}_lib)
 
+  install(TARGETS ${nombre} RUNTIME DESTINATION bin)
+
   if(ARG_EJECUTOR)
     add_executable(${nombre}-ejercicios ${ARG_EJECUTOR})
     target_link_libraries(${nombre}-ejercicios PRIVATE ${nombre}_lib cuaderno_ejecutor)
+    install(TARGETS ${nombre}-ejercicios RUNTIME DESTINATION bin)
   endif()
 
   set(_fugas "")
