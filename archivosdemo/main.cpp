@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "archivos.h"
+#include "descriptores.h"
 
 int main() {
+    reservarDescriptoresEstandar();
     accesoDirecto();
 
     // Pausa final: cualquier cosa, o el fin de la entrada, termina el programa.
