@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 void reservarDescriptoresEstandar() {
-    for (int fd = 0; fd <= 2; ++fd) {
+    for (int fd = 0; fd <= 1; ++fd) {
         if (fcntl(fd, F_GETFD) != -1) {
             continue;
         }
