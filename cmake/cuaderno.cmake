@@ -241,3 +241,23 @@ function(cuaderno_transcripcion programa caso)
     TIMEOUT ${_tiempo}
     ENVIRONMENT "${_entorno}")
 endfunction()
+
+# cuaderno_salida_perdida(PROGRAMA CASO EJECUTABLE destino ESPERADO_ERROR f
+#   [ETIQUETAS e...] [otras opciones de cuaderno_transcripcion])
+#
+# Dos casos con la etiqueta robustez, CASO_salida_llena y CASO_salida_cerrada:
+# con la salida estandar en /dev/full o cerrada, el programa termina con
+# estado 1 y su salida de error es exactamente la de ESPERADO_ERROR (el aviso
+# de que la salida se perdio).
+function(cuaderno_salida_perdida programa caso)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "ESPERADO_ERROR" "ETIQUETAS")
+  if(NOT ARG_ESPERADO_ERROR)
+    message(FATAL_ERROR "cuaderno_salida_perdida(${programa} ${caso}): falta ESPERADO_ERROR")
+  endif()
+  foreach(modo IN ITEMS llena cerrada)
+    string(TOUPPER ${modo} _opcion)
+    cuaderno_transcripcion(${programa} ${caso}_salida_${modo} ${ARG_UNPARSED_ARGUMENTS}
+      SALIDA_${_opcion} ESPERADO_ERROR ${ARG_ESPERADO_ERROR} ESTADO 1
+      ETIQUETAS robustez ${ARG_ETIQUETAS})
+  endforeach()
+endfunction()
