@@ -3,6 +3,7 @@
 
 #include "archivos.h"
 #include "clima.h"
+#include "descriptores.h"
 #include "ejecutor.h"
 
 int main(int argc, char** argv) {
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
         cuaderno::Rutina{"ejercicioClima", "Muestra y lee un Clima con sus operadores de flujo",
                          cuaderno::llamar<ejercicioClima>},
     };
+    reservarDescriptoresEstandar();
     return cuaderno::ejecutarRutina("archivosdemo", rutinas, argc, argv);
 }

@@ -32,6 +32,7 @@ set(CUADERNO_ENVOLTORIO "${_envoltorio}" CACHE STRING
 set(CUADERNO_TRANSCRIPCION "" CACHE FILEPATH
   "Comparador de transcripciones ya construido (si no, se construye aqui)")
 option(CUADERNO_PRUEBAS_UNITARIAS "Compila las pruebas de GoogleTest" ON)
+option(CUADERNO_VALGRIND "Ejecuta cada transcripcion bajo valgrind (memcheck)" OFF)
 
 if(CUADERNO_PRUEBAS)
   enable_testing()
@@ -66,9 +67,12 @@ function(cuaderno_programa nombre)
   add_executable(${nombre} main.cpp)
   target_link_libraries(${nombre} PRIVATE ${nombre}_lib)
 
+  install(TARGETS ${nombre} RUNTIME DESTINATION bin)
+
   if(ARG_EJECUTOR)
     add_executable(${nombre}-ejercicios ${ARG_EJECUTOR})
     target_link_libraries(${nombre}-ejercicios PRIVATE ${nombre}_lib cuaderno_ejecutor)
+    install(TARGETS ${nombre}-ejercicios RUNTIME DESTINATION bin)
   endif()
 
   set(_fugas "")
@@ -77,6 +81,29 @@ function(cuaderno_programa nombre)
       "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FUGAS_PREVISTAS}:print_suppressions=0")
   endif()
   set_property(TARGET ${nombre}_lib PROPERTY CUADERNO_FUGAS "${_fugas}")
+
+  # Las mismas fugas previstas, para memcheck, que compara nombres codificados:
+  # "leak:f(" es exactamente la funcion libre f (_Z<largo>f...); "leak:f", toda
+  # funcion cuyo nombre contenga f, como en LeakSanitizer.
+  set(_valgrind "")
+  if(ARG_FUGAS_PREVISTAS)
+    set(_valgrind ${CMAKE_CURRENT_BINARY_DIR}/fugas-previstas.valgrind.supp)
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FUGAS_PREVISTAS} _lineas REGEX "^leak:")
+    set(_texto "")
+    foreach(linea IN LISTS _lineas)
+      string(REGEX REPLACE "^leak:" "" _funcion "${linea}")
+      if(_funcion MATCHES "\\($")
+        string(REGEX REPLACE "\\($" "" _funcion "${_funcion}")
+        string(LENGTH "${_funcion}" _largo)
+        set(_patron "_Z${_largo}${_funcion}*")
+      else()
+        set(_patron "*${_funcion}*")
+      endif()
+      string(APPEND _texto "{\n   ${_funcion}\n   Memcheck:Leak\n   ...\n   fun:${_patron}\n   ...\n}\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${_valgrind} CONTENT "${_texto}" @ONLY)
+  endif()
+  set_property(TARGET ${nombre}_lib PROPERTY CUADERNO_VALGRIND_SUPRESIONES "${_valgrind}")
 endfunction()
 
 # cuaderno_pruebas_unitarias(PROGRAMA f... [NOMBRE n] [ETIQUETA e])
@@ -124,7 +151,7 @@ endfunction()
 #   [ENTRADA texto] [ENTRADA_FICHERO f] [ENTRADA_ALEATORIA s:n] [ENTRADA_CERRADA]
 #   [ESPERADO f...] [ESPERADO_ERROR f] [ESTADO n | SENAL n]
 #   [FICHEROS f...] [COMPROBAR nombre=f...] [LIMITE s] [ETIQUETAS e...]
-#   [SALIDA_LLENA | SALIDA_CERRADA] [SIN_COMPARAR])
+#   [SALIDA_LLENA | SALIDA_CERRADA] [SIN_COMPARAR] [ENTRADA_TRAS_PRIMERO])
 #
 # Un caso de CTest que ejecuta el programa real en una carpeta temporal nueva,
 # con la entrada dada, y compara toda su salida con la transcripcion escrita a
@@ -133,11 +160,16 @@ endfunction()
 # \n, \t, \\ y \xHH; ENTRADA_FICHERO (relativo a la carpeta de la llamada, o
 # absoluto) y ENTRADA_ALEATORIA (n bytes del mt19937 de semilla s) siguen a
 # ENTRADA en ese orden; sin entrada, el programa encuentra el fin de la
-# entrada en la primera lectura; ENTRADA_CERRADA cierra el descriptor 0. SALIDA_LLENA y SALIDA_CERRADA mandan la salida
-# estandar a /dev/full o la cierran; SIN_COMPARAR no mira la salida estandar,
-# solo el estado, el tiempo y los informes de los sanitizadores.
+# entrada en la primera lectura; ENTRADA_CERRADA cierra el descriptor 0.
+# SALIDA_LLENA y SALIDA_CERRADA mandan la salida estandar a /dev/full o la
+# cierran; SIN_COMPARAR no mira la salida estandar, solo el estado, el tiempo
+# y los informes de los sanitizadores.
+# ENTRADA_TRAS_PRIMERO da la entrada por un tubo, y solo cuando la salida ya
+# coincide con el primer fichero ESPERADO: el aviso sale antes de leer y el
+# programa espera su entrada.
 function(cuaderno_transcripcion programa caso)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "ENTRADA_CERRADA;SALIDA_LLENA;SALIDA_CERRADA;SIN_COMPARAR"
+  cmake_parse_arguments(PARSE_ARGV 2 ARG
+    "ENTRADA_CERRADA;SALIDA_LLENA;SALIDA_CERRADA;SIN_COMPARAR;ENTRADA_TRAS_PRIMERO"
     "EJECUTABLE;ENTRADA;ENTRADA_FICHERO;ENTRADA_ALEATORIA;ESPERADO_ERROR;ESTADO;SENAL;LIMITE"
     "ARGUMENTOS;ESPERADO;FICHEROS;COMPROBAR;ETIQUETAS")
   if(NOT ARG_EJECUTABLE)
@@ -147,8 +179,20 @@ function(cuaderno_transcripcion programa caso)
     set(ARG_LIMITE 10)
   endif()
   set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(_envoltorio ${CUADERNO_ENVOLTORIO})
+  if(CUADERNO_VALGRIND)
+    # memcheck hace todo mas lento; los errores y las fugas no previstas dan
+    # el estado 99, que ninguna transcripcion espera.
+    math(EXPR ARG_LIMITE "${ARG_LIMITE} * 4")
+    list(APPEND _envoltorio valgrind --quiet --error-exitcode=99 --leak-check=full
+      --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect)
+    get_property(_supresiones TARGET ${programa}_lib PROPERTY CUADERNO_VALGRIND_SUPRESIONES)
+    if(_supresiones)
+      list(APPEND _envoltorio --suppressions=${_supresiones})
+    endif()
+  endif()
   set(_orden ${CUADERNO_ORDEN_TRANSCRIPCION} --limite ${ARG_LIMITE})
-  foreach(palabra IN LISTS CUADERNO_ENVOLTORIO)
+  foreach(palabra IN LISTS _envoltorio)
     list(APPEND _orden --envoltorio ${palabra})
   endforeach()
   if(ARG_SALIDA_LLENA)
@@ -158,6 +202,9 @@ function(cuaderno_transcripcion programa caso)
   endif()
   if(ARG_SIN_COMPARAR)
     list(APPEND _orden --sin-comparar)
+  endif()
+  if(ARG_ENTRADA_TRAS_PRIMERO)
+    list(APPEND _orden --entrada-tras-primero)
   endif()
   foreach(f IN LISTS ARG_ESPERADO)
     list(APPEND _orden --esperado ${_dir}/${f})
@@ -297,5 +344,25 @@ function(cuaderno_robustez programa)
       endif()
       cuaderno_transcripcion(${programa} ${_caso}.${_nombre} ${_comun} ${_entrada})
     endforeach()
+  endforeach()
+endfunction()
+
+# cuaderno_salida_perdida(PROGRAMA CASO EJECUTABLE destino ESPERADO_ERROR f
+#   [ETIQUETAS e...] [otras opciones de cuaderno_transcripcion])
+#
+# Dos casos con la etiqueta robustez, CASO_salida_llena y CASO_salida_cerrada:
+# con la salida estandar en /dev/full o cerrada, el programa termina con
+# estado 1 y su salida de error es exactamente la de ESPERADO_ERROR (el aviso
+# de que la salida se perdio).
+function(cuaderno_salida_perdida programa caso)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "ESPERADO_ERROR" "ETIQUETAS")
+  if(NOT ARG_ESPERADO_ERROR)
+    message(FATAL_ERROR "cuaderno_salida_perdida(${programa} ${caso}): falta ESPERADO_ERROR")
+  endif()
+  foreach(modo IN ITEMS llena cerrada)
+    string(TOUPPER ${modo} _opcion)
+    cuaderno_transcripcion(${programa} ${caso}_salida_${modo} ${ARG_UNPARSED_ARGUMENTS}
+      SALIDA_${_opcion} ESPERADO_ERROR ${ARG_ESPERADO_ERROR} ESTADO 1
+      ETIQUETAS robustez ${ARG_ETIQUETAS})
   endforeach()
 endfunction()

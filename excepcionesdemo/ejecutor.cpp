@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
                          cuaderno::llamar<caso3>},
     };
     // caso3 termina igual que el programa.
-    instalarFinPorExcepcionSinManejador();
+    instalarFinPorExcepcionSinManejador("excepcionesdemo-ejercicios");
     return cuaderno::ejecutarRutina("excepcionesdemo", rutinas, argc, argv);
 }

@@ -5,7 +5,7 @@
 #include "terminacion.h"
 
 int main() {
-    instalarFinPorExcepcionSinManejador();
+    instalarFinPorExcepcionSinManejador("excepcionesdemo");
 
     // El int que lanza caso3 no tiene manejador: el programa termina ahi.
     caso3();

@@ -7,18 +7,25 @@
 
 namespace {
 
+const char* nombrePrograma = "";
+
 // El camino por omision (std::abort) no vacia los buffers: en un tubo o un
 // fichero se perderia lo ya escrito. Aqui se vacian y se sale con un estado
-// de fallo, sin la senal de abort.
+// de fallo, sin la senal de abort. Si ni asi se pudo escribir la salida, se
+// dice tambien: una salida perdida no debe pasar inadvertida.
 [[noreturn]] void terminarSinManejador() {
     std::cout.flush();
-    std::fflush(stdout);
+    const bool salidaPerdida = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
     std::cerr << "Excepci\xF3n sin manejador: el programa termina\n";
+    if (salidaPerdida) {
+        std::cerr << nombrePrograma << ": no se pudo escribir la salida estandar\n";
+    }
     std::_Exit(estadoExcepcionSinManejador);
 }
 
 }  // namespace
 
-void instalarFinPorExcepcionSinManejador() {
+void instalarFinPorExcepcionSinManejador(const char* programa) {
+    nombrePrograma = programa;
     std::set_terminate(terminarSinManejador);
 }

@@ -29,15 +29,29 @@ int llamar() {
     }
 }
 
-// Ejecuta la rutina nombrada en argv[1] y devuelve su estado. Sin nombre, con
-// un nombre desconocido o con argumentos de mas, escribe el uso y la lista de
-// rutinas en la salida de error y devuelve 2.
+// Devuelve el estado de la rutina si su salida estandar se escribio entera;
+// si no, avisa en una linea de la salida de error y devuelve 1: una ejecucion
+// cuya salida se perdio no es un exito. stdio guarda lo escrito en su buffer,
+// asi que el fallo puede no verse hasta vaciarlo.
+inline int comprobarSalida(std::string_view programa, int estado) {
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::cerr << programa << "-ejercicios: no se pudo escribir la salida estandar\n";
+        return 1;
+    }
+    return estado;
+}
+
+// Ejecuta la rutina nombrada en argv[1] y devuelve su estado, o 1 si no pudo
+// escribir su salida. Sin nombre, con un nombre desconocido o con argumentos
+// de mas, escribe el uso y la lista de rutinas en la salida de error y
+// devuelve 2.
 inline int ejecutarRutina(std::string_view programa, std::span<const Rutina> rutinas, int argc,
                           char** argv) {
     if (argc == 2) {
         for (const Rutina& r : rutinas) {
             if (r.nombre == argv[1]) {
-                return r.ejecutar();
+                return comprobarSalida(programa, r.ejecutar());
             }
         }
         std::cerr << programa << "-ejercicios: rutina desconocida: " << argv[1] << "\n";

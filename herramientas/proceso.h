@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,14 +39,20 @@ struct Orden {
     std::string carpeta;  // carpeta de trabajo; vacia, la actual
     int limiteSegundos = 60;
     Salida salida = Salida::tubo;
+    // Si se da, la entrada llega por un tubo y solo cuando lo recibido por la
+    // salida estandar lo cumple: asi se ve que un aviso sale antes de que el
+    // programa lea, y que el programa espera su entrada.
+    std::function<bool(const std::string& salida)> entregarEntradaCuando;
 };
 
 struct ResultadoProceso {
     std::string salida;
     std::string error;
-    int estado = -1;       // estado de salida, o -1 si no termino por si mismo
-    int senal = 0;         // senal que lo termino, o 0
-    bool agotado = false;  // no termino en el limite y se le mato
+    int estado = -1;                // estado de salida, o -1 si no termino por si mismo
+    int senal = 0;                  // senal que lo termino, o 0
+    bool agotado = false;           // no termino en el limite y se le mato
+    bool entradaEntregada = false;  // con entregarEntradaCuando: si llego a darse
+    int entradaSinLeer = 0;         // y cuantos bytes de ella quedaron sin leer
 };
 
 namespace detalle {
@@ -68,7 +76,12 @@ inline ResultadoProceso ejecutarProceso(const Orden& orden) {
     // La entrada va en un fichero ya borrado: el programa la lee a su ritmo.
     char ruta[] = "/tmp/cuaderno-entrada-XXXXXX";
     int fdEntrada = -1;
-    if (orden.entrada) {
+    int tuboEntrada[2] = {-1, -1};
+    if (orden.entrada && orden.entregarEntradaCuando) {
+        if (pipe(tuboEntrada) != 0)
+            return r;
+        fdEntrada = tuboEntrada[0];
+    } else if (orden.entrada) {
         fdEntrada = mkstemp(ruta);
         if (fdEntrada < 0)
             return r;
@@ -99,6 +112,8 @@ inline ResultadoProceso ejecutarProceso(const Orden& orden) {
         setpgid(0, 0);
         if (!orden.carpeta.empty() && chdir(orden.carpeta.c_str()) != 0)
             _exit(127);
+        if (tuboEntrada[1] >= 0)
+            close(tuboEntrada[1]);
         if (fdEntrada >= 0) {
             dup2(fdEntrada, 0);
             close(fdEntrada);
@@ -125,16 +140,37 @@ inline ResultadoProceso ejecutarProceso(const Orden& orden) {
         execvp(args[0], args.data());
         _exit(127);
     }
-    if (fdEntrada >= 0)
+    // Con la entrada por tubo se conserva su extremo de lectura: al final dice
+    // cuanto de ella no llego a leer el programa.
+    if (fdEntrada >= 0 && tuboEntrada[0] < 0)
         close(fdEntrada);
     close(tuboSalida[1]);
     close(tuboError[1]);
     if (hijo < 0) {
-        close(tuboSalida[0]);
-        close(tuboError[0]);
+        for (int fd : {tuboSalida[0], tuboError[0], tuboEntrada[0], tuboEntrada[1]})
+            if (fd >= 0)
+                close(fd);
         return r;
     }
     setpgid(hijo, hijo);
+
+    // Entrega la entrada (pequena) de una vez y la cierra: el fin de la entrada.
+    auto entregarSiToca = [&] {
+        if (tuboEntrada[1] < 0 || !orden.entregarEntradaCuando(r.salida))
+            return;
+        signal(SIGPIPE, SIG_IGN);
+        const std::string& e = *orden.entrada;
+        for (std::size_t escrito = 0; escrito < e.size();) {
+            ssize_t n = write(tuboEntrada[1], e.data() + escrito, e.size() - escrito);
+            if (n <= 0)
+                break;
+            escrito += static_cast<std::size_t>(n);
+        }
+        close(tuboEntrada[1]);
+        tuboEntrada[1] = -1;
+        r.entradaEntregada = true;
+    };
+    entregarSiToca();
 
     auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(orden.limiteSegundos);
     bool salidaAbierta = true;
@@ -152,18 +188,27 @@ inline ResultadoProceso ejecutarProceso(const Orden& orden) {
         int n = poll(fds, 2, static_cast<int>(resta.count()));
         if (n <= 0)
             continue;
-        if (fds[0].revents != 0)
+        if (fds[0].revents != 0) {
             detalle::leerDisponible(tuboSalida[0], r.salida, salidaAbierta);
+            entregarSiToca();
+        }
         if (fds[1].revents != 0)
             detalle::leerDisponible(tuboError[0], r.error, errorAbierto);
     }
     close(tuboSalida[0]);
     close(tuboError[0]);
+    if (tuboEntrada[1] >= 0)
+        close(tuboEntrada[1]);
     int estado = 0;
     while (waitpid(hijo, &estado, 0) < 0 && errno == EINTR) {
     }
     // Ningun proceso que el programa dejara atras sobrevive a la prueba.
     kill(-hijo, SIGKILL);
+    if (tuboEntrada[0] >= 0) {
+        if (ioctl(tuboEntrada[0], FIONREAD, &r.entradaSinLeer) != 0)
+            r.entradaSinLeer = 0;
+        close(tuboEntrada[0]);
+    }
     if (WIFEXITED(estado))
         r.estado = WEXITSTATUS(estado);
     if (WIFSIGNALED(estado))

@@ -73,5 +73,13 @@ int main() {
     // Pausa final: cualquier cosa, o el fin de la entrada, termina el programa.
     int final = 0;
     std::cin >> final;
+
+    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
+    // verse hasta vaciar el buffer.
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "operadoresdemo: no se pudo escribir la salida estandar\n";
+        return 1;
+    }
     return 0;
 }

@@ -1,4 +1,5 @@
 // punterosdemo: punteros, matrices y cadenas de caracteres (capitulo 3).
+#include <cstdio>
 #include <iostream>
 
 #include "cadenas.h"
@@ -9,5 +10,13 @@ int main() {
     // Pausa final: cualquier cosa, o el fin de la entrada, termina el programa.
     int j = 0;
     std::cin >> j;
+
+    // Una ejecucion cuya salida se perdio no es un exito. puts y printf
+    // escriben por stdio, y el fallo puede no verse hasta vaciar su buffer.
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::cerr << "punterosdemo: no se pudo escribir la salida estandar\n";
+        return 1;
+    }
     return 0;
 }
