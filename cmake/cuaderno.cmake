@@ -148,7 +148,7 @@ function(cuaderno_pruebas_unitarias programa)
 endfunction()
 
 # cuaderno_transcripcion(PROGRAMA CASO EJECUTABLE destino [ARGUMENTOS a...]
-#   [ENTRADA texto | ENTRADA_FICHERO f | ENTRADA_CERRADA]
+#   [ENTRADA texto] [ENTRADA_FICHERO f] [ENTRADA_ALEATORIA s:n] [ENTRADA_CERRADA]
 #   [ESPERADO f...] [ESPERADO_ERROR f] [ESTADO n | SENAL n]
 #   [FICHEROS f...] [COMPROBAR nombre=f...] [LIMITE s] [ETIQUETAS e...]
 #   [SALIDA_LLENA | SALIDA_CERRADA] [SIN_COMPARAR] [ENTRADA_TRAS_PRIMERO])
@@ -157,16 +157,20 @@ endfunction()
 # con la entrada dada, y compara toda su salida con la transcripcion escrita a
 # mano (varios ficheros ESPERADO se concatenan; sin ESPERADO, el programa no
 # debe escribir nada en la salida estandar). ENTRADA admite los escapes
-# \n, \t, \\ y \xHH; sin entrada, el programa encuentra el fin de la entrada
-# en la primera lectura. SALIDA_LLENA y SALIDA_CERRADA mandan la salida
-# estandar a /dev/full o la cierran; SIN_COMPARAR no mira la salida estandar,
-# solo el estado, el tiempo y los informes de los sanitizadores.
+# \n, \t, \\ y \xHH; ENTRADA_FICHERO (relativo a la carpeta de la llamada, o
+# absoluto) y ENTRADA_ALEATORIA (n bytes del mt19937 de semilla s) siguen a
+# ENTRADA en ese orden; sin entrada, el programa encuentra el fin de la
+# entrada en la primera lectura; ENTRADA_CERRADA cierra el descriptor 0.
+# SALIDA_LLENA y SALIDA_CERRADA mandan la salida estandar a /dev/full o la
+# cierran; SIN_COMPARAR no mira la salida estandar, solo el estado, el tiempo
+# y los informes de los sanitizadores.
 # ENTRADA_TRAS_PRIMERO da la entrada por un tubo, y solo cuando la salida ya
 # coincide con el primer fichero ESPERADO: el aviso sale antes de leer y el
 # programa espera su entrada.
 function(cuaderno_transcripcion programa caso)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "ENTRADA_CERRADA;SALIDA_LLENA;SALIDA_CERRADA;SIN_COMPARAR;ENTRADA_TRAS_PRIMERO"
-    "EJECUTABLE;ENTRADA;ENTRADA_FICHERO;ESPERADO_ERROR;ESTADO;SENAL;LIMITE"
+  cmake_parse_arguments(PARSE_ARGV 2 ARG
+    "ENTRADA_CERRADA;SALIDA_LLENA;SALIDA_CERRADA;SIN_COMPARAR;ENTRADA_TRAS_PRIMERO"
+    "EJECUTABLE;ENTRADA;ENTRADA_FICHERO;ENTRADA_ALEATORIA;ESPERADO_ERROR;ESTADO;SENAL;LIMITE"
     "ARGUMENTOS;ESPERADO;FICHEROS;COMPROBAR;ETIQUETAS")
   if(NOT ARG_EJECUTABLE)
     message(FATAL_ERROR "cuaderno_transcripcion(${programa} ${caso}): falta EJECUTABLE")
@@ -207,9 +211,15 @@ function(cuaderno_transcripcion programa caso)
   endforeach()
   if(DEFINED ARG_ENTRADA)
     list(APPEND _orden --entrada "${ARG_ENTRADA}")
-  elseif(ARG_ENTRADA_FICHERO)
-    list(APPEND _orden --entrada-fichero ${_dir}/${ARG_ENTRADA_FICHERO})
-  elseif(ARG_ENTRADA_CERRADA)
+  endif()
+  if(ARG_ENTRADA_FICHERO)
+    cmake_path(ABSOLUTE_PATH ARG_ENTRADA_FICHERO BASE_DIRECTORY ${_dir})
+    list(APPEND _orden --entrada-fichero ${ARG_ENTRADA_FICHERO})
+  endif()
+  if(ARG_ENTRADA_ALEATORIA)
+    list(APPEND _orden --entrada-aleatoria ${ARG_ENTRADA_ALEATORIA})
+  endif()
+  if(ARG_ENTRADA_CERRADA)
     list(APPEND _orden --entrada-cerrada)
   endif()
   if(ARG_ESPERADO_ERROR)
@@ -240,6 +250,101 @@ function(cuaderno_transcripcion programa caso)
     LABELS "${programa};transcripcion;${ARG_ETIQUETAS}"
     TIMEOUT ${_tiempo}
     ENVIRONMENT "${_entorno}")
+endfunction()
+
+# Entradas hostiles de cuaderno_robustez: nombre y argumentos de
+# cuaderno_transcripcion. Las largas se escriben al configurar, en la carpeta
+# de construccion; los bytes cualesquiera los genera el comparador.
+if(CUADERNO_PRUEBAS)
+  set(_entradas ${CMAKE_BINARY_DIR}/entradas-hostiles)
+  string(REPEAT "x" 100000 _palabra)
+  file(WRITE ${_entradas}/palabra_larga "${_palabra}\n")
+  # 12500 veces "palabra ": una linea de 100000 caracteres con blancos.
+  string(REPEAT "palabra " 12500 _linea)
+  file(WRITE ${_entradas}/linea_larga "${_linea}\n")
+  set(CUADERNO_ENTRADAS_HOSTILES
+    "texto|ENTRADA|abc xyz\\n"
+    "blancos|ENTRADA|  \\t \\n\\n\\x0B\\x0C\\x0D\\n   \\n"
+    "palabra_larga|ENTRADA_FICHERO|${_entradas}/palabra_larga"
+    "linea_larga|ENTRADA_FICHERO|${_entradas}/linea_larga"
+    "aleatoria_1|ENTRADA_ALEATORIA|1:4096"
+    "aleatoria_2|ENTRADA_ALEATORIA|2:4096"
+    "aleatoria_3|ENTRADA_ALEATORIA|3:65536")
+  # Los numeros extremos se repiten: llegan a cada lectura que sigue.
+  foreach(n IN ITEMS "int_max|2147483647" "int_min|-2147483648" "int_max_mas_1|2147483648"
+      "once_cifras|99999999999" "real_enorme|1e400" "real_enorme_negativo|-1e400"
+      "nan|nan" "inf|inf")
+    string(REPLACE "|" ";" n "${n}")
+    list(GET n 0 _nombre)
+    list(GET n 1 _valor)
+    string(REPEAT "${_valor}\\n" 8 _valor)
+    list(APPEND CUADERNO_ENTRADAS_HOSTILES "${_nombre}|ENTRADA|${_valor}")
+  endforeach()
+endif()
+
+# cuaderno_robustez(PROGRAMA EJECUTABLE destino [ARGUMENTOS a...] [NOMBRE n]
+#   [ESTADO e] [PREFIJOS p...] [FICHEROS f...] [ESPERADO f...])
+#
+# Casos de CTest con la etiqueta robustez: el programa, o la rutina de
+# ARGUMENTOS, ante cada entrada hostil (texto donde va un numero, blancos,
+# una palabra y una linea de 100000 caracteres, bytes cualesquiera, enteros
+# y reales extremos), la entrada vacia y la cerrada. Cada PREFIJO es una
+# entrada que contesta bien a las primeras lecturas: se prueba solo (la
+# entrada se acaba tras ellas) y seguido de cada entrada hostil. Cada caso
+# debe terminar por si mismo, sin senal ni informe de los sanitizadores y
+# con el estado ESTADO (0 por omision). La salida no se compara, salvo que
+# no dependa de la entrada (un programa que solo lee la pausa): entonces
+# ESPERADO la da, la misma para todos los casos. NOMBRE (por omision, la
+# rutina o "programa") nombra los casos.
+function(cuaderno_robustez programa)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EJECUTABLE;NOMBRE;ESTADO"
+    "ARGUMENTOS;PREFIJOS;FICHEROS;ESPERADO")
+  if(NOT ARG_NOMBRE)
+    if(ARG_ARGUMENTOS)
+      list(GET ARG_ARGUMENTOS 0 ARG_NOMBRE)
+    else()
+      set(ARG_NOMBRE programa)
+    endif()
+  endif()
+  if(NOT DEFINED ARG_ESTADO)
+    set(ARG_ESTADO 0)
+  endif()
+  set(_comun EJECUTABLE ${ARG_EJECUTABLE} ARGUMENTOS ${ARG_ARGUMENTOS}
+    FICHEROS ${ARG_FICHEROS} ESTADO ${ARG_ESTADO} LIMITE 10 ETIQUETAS robustez)
+  if(ARG_ESPERADO)
+    list(APPEND _comun ESPERADO ${ARG_ESPERADO})
+  else()
+    list(APPEND _comun SIN_COMPARAR)
+  endif()
+  set(_base robustez.${ARG_NOMBRE})
+  cuaderno_transcripcion(${programa} ${_base}.vacia ${_comun})
+  cuaderno_transcripcion(${programa} ${_base}.cerrada ${_comun} ENTRADA_CERRADA)
+  # La vuelta 0, sin prefijo: la entrada hostil en la primera lectura.
+  list(LENGTH ARG_PREFIJOS _n)
+  foreach(i RANGE ${_n})
+    set(_caso ${_base})
+    set(_delante "")
+    if(i GREATER 0)
+      math(EXPR _indice "${i} - 1")
+      list(GET ARG_PREFIJOS ${_indice} _prefijo)
+      set(_caso ${_base}.tras_${i})
+      set(_delante ENTRADA "${_prefijo}")
+      cuaderno_transcripcion(${programa} ${_caso}.fin ${_comun} ${_delante})
+    endif()
+    foreach(e IN LISTS CUADERNO_ENTRADAS_HOSTILES)
+      string(REPLACE "|" ";" e "${e}")
+      list(GET e 0 _nombre)
+      list(GET e 1 _clase)
+      list(GET e 2 _valor)
+      # Tras un prefijo, el texto hostil se le anade.
+      if(i GREATER 0 AND _clase STREQUAL "ENTRADA")
+        set(_entrada ENTRADA "${_prefijo}${_valor}")
+      else()
+        set(_entrada ${_delante} ${_clase} "${_valor}")
+      endif()
+      cuaderno_transcripcion(${programa} ${_caso}.${_nombre} ${_comun} ${_entrada})
+    endforeach()
+  endforeach()
 endfunction()
 
 # cuaderno_salida_perdida(PROGRAMA CASO EJECUTABLE destino ESPERADO_ERROR f

@@ -10,6 +10,10 @@
 //                         que no haya informes de los sanitizadores
 //   --entrada TEXTO       entrada estandar, con escapes
 //   --entrada-fichero F   entrada estandar, los bytes de F tal cual
+//   --entrada-aleatoria S:N  N bytes cualesquiera, los primeros del mt19937
+//                         de semilla S (los mismos en toda plataforma)
+//                         (si se dan varias, la entrada es su concatenacion
+//                         en el orden dado)
 //   --entrada-cerrada     el descriptor 0 cerrado
 //                         (sin ninguna: entrada vacia, fin de entrada al leer)
 //   --estado N            estado de salida esperado (0 por omision)
@@ -53,6 +57,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -251,6 +256,21 @@ void informarDiferencia(const std::string& que, const std::string& esperadoFuent
               << visible(salida) << "\n";
 }
 
+// N bytes del mt19937 de semilla S ("S:N"): el estandar fija su sucesion, asi
+// que la entrada es la misma con cualquier compilador. Se toma el byte bajo
+// de cada numero, sin distribuciones, cuyo resultado no esta fijado.
+std::string bytesAleatorios(const std::string& semillaYLargo) {
+    std::size_t dos = semillaYLargo.find(':');
+    if (dos == std::string::npos)
+        abandonar("--entrada-aleatoria espera SEMILLA:BYTES");
+    std::mt19937 generador(static_cast<std::mt19937::result_type>(
+        std::stoul(semillaYLargo.substr(0, dos))));
+    std::string bytes(std::stoul(semillaYLargo.substr(dos + 1)), '\0');
+    for (char& b : bytes)
+        b = static_cast<char>(generador() & 0xFF);
+    return bytes;
+}
+
 struct Opciones {
     std::vector<std::string> esperado;
     std::string esperadoError;
@@ -288,9 +308,11 @@ Opciones leerOpciones(int argc, char** argv) {
         } else if (a == "--esperado-error") {
             o.esperadoError = valor("--esperado-error");
         } else if (a == "--entrada") {
-            o.entrada = unir(decodificar(valor("--entrada"), false, true));
+            o.entrada = o.entrada.value_or("") + unir(decodificar(valor("--entrada"), false, true));
         } else if (a == "--entrada-fichero") {
-            o.entrada = leerFichero(valor("--entrada-fichero"));
+            o.entrada = o.entrada.value_or("") + leerFichero(valor("--entrada-fichero"));
+        } else if (a == "--entrada-aleatoria") {
+            o.entrada = o.entrada.value_or("") + bytesAleatorios(valor("--entrada-aleatoria"));
         } else if (a == "--entrada-cerrada") {
             o.entradaCerrada = true;
         } else if (a == "--estado") {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,7 +93,7 @@ protected:
 // str; tras la ultima con fin de linea queda la linea vacia de siempre.
 TEST_F(ArchivosTest, LeerArchivoTextoMuestraEnteraCadaLinea) {
     for (std::size_t largo :
-         {0u, 1u, 48u, 49u, 50u, 51u, 97u, 98u, 99u, 100u, 147u, 148u, 149u, 500u}) {
+         {0u, 1u, 48u, 49u, 50u, 51u, 97u, 98u, 99u, 100u, 147u, 148u, 149u, 500u, 100000u}) {
         const std::string linea(largo, 'x');
         for (bool conFinDeLinea : {true, false}) {
             escribir("TestTexto", "otra\n" + linea + (conFinDeLinea ? "\n" : ""));
@@ -161,19 +162,27 @@ TEST_F(ArchivosTest, AccesoDirectoSinFicheroNoLoCreaNiLeeLaPosicion) {
     EXPECT_EQ(30, siguiente);
 }
 
+// Tambien en un fichero mayor que el escrito: llega a cualquier byte y el
+// largo no cambia.
 TEST_F(ArchivosTest, AccesoDirectoCambiaSoloElByteElegido) {
-    for (int pos : {0, 1, 25, 26, 30, 500, 998, 999}) {
-        const std::string antes = bloqueEscrito();
-        escribir("TestBinBloque", antes);
-        int estado = -1;
-        const char letra = static_cast<char>('A' + pos % 26);
-        EXPECT_EQ(pregunta + "Encuentra este valor: " + letra + "\nNuevo valor 9\n",
-                  ejecutar(accesoDirecto, estado, std::to_string(pos) + "\n"))
-            << pos;
-        EXPECT_EQ(0, estado);
-        std::string despues = antes;
-        despues[static_cast<std::size_t>(pos)] = '9';
-        EXPECT_EQ(despues, leer("TestBinBloque")) << pos;
+    const std::pair<std::string, std::vector<int>> casos[] = {
+        {bloqueEscrito(), {0, 1, 25, 26, 30, 500, 998, 999}},
+        {bloqueEscrito() + bloqueEscrito() + "xyz", {1000, 1999, 2002}},
+    };
+    for (const auto& [antes, posiciones] : casos) {
+        for (int pos : posiciones) {
+            escribir("TestBinBloque", antes);
+            int estado = -1;
+            // El bloque grande es dos bloques seguidos y "xyz".
+            const char letra = pos < 2000 ? static_cast<char>('A' + pos % 1000 % 26) : 'z';
+            EXPECT_EQ(pregunta + "Encuentra este valor: " + letra + "\nNuevo valor 9\n",
+                      ejecutar(accesoDirecto, estado, std::to_string(pos) + "\n"))
+                << pos;
+            EXPECT_EQ(0, estado);
+            std::string despues = antes;
+            despues[static_cast<std::size_t>(pos)] = '9';
+            EXPECT_EQ(despues, leer("TestBinBloque")) << pos;
+        }
     }
 }
 
@@ -267,6 +276,8 @@ TEST_F(ArchivosTest, FicheroDeSoloLectura) {
          "accesoDirecto\nNo se pudo abrir el archivo TestBinBloque\n", 4},
         {"leerArchivoBinarioBloque", "TestBinBloque", bloque,
          "leerArchivoBinarioBloque\nUso de read\n" + bloque.substr(0, 100) + "\n", 0},
+        {"leerArchivoTexto", "TestTexto", "viejo\n", "leerArchivoTexto\nviejo\n\n", 0},
+        {"leerArchivoBinario", "TestBin", "viejo", "leerArchivoBinario\nUso de get\nviejo\n", 0},
     };
     for (const Caso& c : casos) {
         escribir(c.fichero, c.contenido);
@@ -281,6 +292,135 @@ TEST_F(ArchivosTest, FicheroDeSoloLectura) {
         EXPECT_EQ(c.contenido, leer(c.fichero)) << c.rutina;
         fs::remove(c.fichero);
     }
+}
+
+// Ficheros mayores de lo que escriben los escritores: los lectores muestran
+// lo de siempre (todo TestBin, los 100 primeros bytes del bloque).
+TEST_F(ArchivosTest, LectoresDeFicherosGrandes) {
+    std::string bin;
+    for (int i = 0; i < 100000; ++i)
+        bin += static_cast<char>('a' + i % 7);
+    escribir("TestBin", bin);
+    int estado = -1;
+    EXPECT_EQ("leerArchivoBinario\nUso de get\n" + bin + "\n", ejecutar(leerArchivoBinario, estado));
+    EXPECT_EQ(0, estado);
+
+    const std::string bloque = bloqueEscrito() + bloqueEscrito() + "xyz";
+    escribir("TestBinBloque", bloque);
+    EXPECT_EQ("leerArchivoBinarioBloque\nUso de read\n" + bloque.substr(0, 100) + "\n",
+              ejecutar(leerArchivoBinarioBloque, estado));
+    EXPECT_EQ(0, estado);
+    EXPECT_EQ(bloque, leer("TestBinBloque"));
+}
+
+// Un bloque vacio o corto: el acceso directo cambia un byte que el fichero
+// tiene, y ninguno mas alla de su fin (el fichero no crece).
+TEST_F(ArchivosTest, AccesoDirectoEnUnFicheroVacioOCorto) {
+    struct Caso {
+        std::string contenido;
+        const char* entrada;
+        std::string salida;
+        std::string queda;
+    };
+    const Caso casos[] = {
+        {"", "0\n", pregunta, ""},
+        {"", "5\n", pregunta, ""},
+        {"ABCDEFGHIJKL", "5\n", pregunta + "Encuentra este valor: F\nNuevo valor 9\n", "ABCDE9GHIJKL"},
+        {"ABCDEFGHIJKL", "11\n", pregunta + "Encuentra este valor: L\nNuevo valor 9\n",
+         "ABCDEFGHIJK9"},
+        {"ABCDEFGHIJKL", "12\n", pregunta, "ABCDEFGHIJKL"},
+    };
+    for (const Caso& c : casos) {
+        escribir("TestBinBloque", c.contenido);
+        int estado = -1;
+        EXPECT_EQ(c.salida, ejecutar(accesoDirecto, estado, c.entrada)) << c.entrada;
+        EXPECT_EQ(0, estado);
+        EXPECT_EQ(c.queda, leer("TestBinBloque")) << c.entrada;
+    }
+}
+
+// Entradas hostiles en la posicion: solo un entero que la extraccion lea y
+// que caiga dentro del fichero cambia un byte, ese y ninguno mas.
+TEST_F(ArchivosTest, AccesoDirectoAnteEntradasHostiles) {
+    struct Caso {
+        std::string entrada;
+        int pos;  // el byte que cambia, o -1 si ninguno
+    };
+    const Caso casos[] = {
+        {"", -1},
+        {"  \t \n\n\x0B\x0C\r\n   \n", -1},
+        {"abc xyz\n", -1},
+        {std::string(100000, 'x') + "\n", -1},
+        {std::string(100000, '7') + "\n", -1},
+        {"2147483647\n", -1},
+        {"-2147483648\n", -1},
+        {"2147483648\n", -1},
+        {"99999999999\n", -1},
+        {"nan\n", -1},
+        {"inf\n", -1},
+        {"-1e400\n", -1},
+        // El entero acaba en la 'e': 1e400 es la posicion 1.
+        {"1e400\n", 1},
+        {"  +25junk\n", 25},
+        {"0007\n", 7},
+    };
+    for (const Caso& c : casos) {
+        escribir("TestBinBloque", bloqueEscrito());
+        int estado = -1;
+        std::string salida = pregunta;
+        std::string queda = bloqueEscrito();
+        if (c.pos >= 0) {
+            salida += std::string("Encuentra este valor: ") + queda[static_cast<std::size_t>(c.pos)] +
+                      "\nNuevo valor 9\n";
+            queda[static_cast<std::size_t>(c.pos)] = '9';
+        }
+        const std::string muestra = c.entrada.substr(0, 20);
+        EXPECT_EQ(salida, ejecutar(accesoDirecto, estado, c.entrada)) << muestra;
+        EXPECT_EQ(0, estado) << muestra;
+        EXPECT_EQ(queda, leer("TestBinBloque")) << muestra;
+    }
+}
+
+// Bytes cualesquiera, de semilla fija: el fichero conserva su largo y a lo
+// sumo un byte cambia, a '9'.
+TEST_F(ArchivosTest, AccesoDirectoAnteBytesCualesquiera) {
+    const std::string bloque = bloqueEscrito();
+    int total = 0;
+    for (unsigned semilla = 1; semilla <= 50; ++semilla) {
+        std::mt19937 generador(semilla);
+        std::string entrada(4096, '\0');
+        for (char& b : entrada)
+            b = static_cast<char>(generador() & 0xFF);
+        // La mitad empieza con cifras: asi tambien hay casos que cambian.
+        if (semilla % 2 == 0)
+            entrada = std::to_string(semilla * 19) + entrada;
+        escribir("TestBinBloque", bloque);
+        int estado = -1;
+        ejecutar(accesoDirecto, estado, entrada);
+        EXPECT_EQ(0, estado) << semilla;
+        const std::string queda = leer("TestBinBloque");
+        ASSERT_EQ(1000u, queda.size()) << semilla;
+        int cambios = 0;
+        for (std::size_t i = 0; i < queda.size(); ++i) {
+            if (queda[i] != bloque[i]) {
+                ++cambios;
+                EXPECT_EQ('9', queda[i]) << semilla;
+            }
+        }
+        EXPECT_LE(cambios, 1) << semilla;
+        total += cambios;
+    }
+    EXPECT_LT(0, total);
+}
+
+// El programa ante una carpeta en lugar de TestBinBloque: lo dice, espera la
+// pausa y termina con 0, sin tocar la carpeta.
+TEST_F(ArchivosTest, ProgramaConUnaCarpetaEnLugarDelBloque) {
+    fs::create_directory("TestBinBloque");
+    cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso({CUADERNO_PROGRAMA}, "30\n7\n");
+    EXPECT_EQ("accesoDirecto\nNo se pudo abrir el archivo TestBinBloque\n", r.salida);
+    EXPECT_EQ(0, r.estado);
+    EXPECT_TRUE(fs::is_directory("TestBinBloque"));
 }
 
 }  // namespace

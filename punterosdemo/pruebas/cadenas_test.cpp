@@ -107,6 +107,9 @@ TEST(CadenasTest, LeePalabrasTomaUnaPalabraPorCampo) {
          "ez : Ciudad: Le\xF3"
          "n",
          false},
+        {"una palabra de 100000 caracteres: 29 en cada campo", std::string(100000, 'x'),
+         std::string(29, 'x') + ", " + std::string(29, 'x') + " : Ciudad: " + std::string(29, 'x'),
+         false},
         {"la entrada se acaba tras una palabra", "Garcia\n", "Garcia,  : Ciudad: ", true},
         {"fin de la entrada", "", ",  : Ciudad: ", true},
     };
@@ -126,6 +129,8 @@ TEST(CadenasTest, LeeLineasConservaBlancosYFallaConLineasLargas) {
         {"linea larga en el segundo campo", "Garcia\n" + l28 + "ZZZ\nLugo\n",
          "Garcia, " + l28 + " : Ciudad: ", true},
         {"ultima linea sin final", "Garcia\nAna\nLugo", "Garcia, Ana : Ciudad: Lugo", false},
+        {"una linea de 100000 caracteres", std::string(100000, 'x') + "\nAna\nLugo\n",
+         std::string(28, 'x') + ",  : Ciudad: ", true},
         {"fin de la entrada", "", ",  : Ciudad: ", true},
     };
     comprobar(ej03leeLineas, casos, avisosDatos, "\n\n");
@@ -142,6 +147,13 @@ TEST(CadenasTest, CifraTextoDescartaUnCaracterTrasElNumero) {
          true},
         {"no es un numero", "abc\nhola\n", "cifra : 0 texto: ", true},
         {"no cabe en un int de 32 bits", "99999999999\nabc\n", "cifra : 2147483647 texto: ", true},
+        {"el mayor int", "2147483647\nabc\n", "cifra : 2147483647 texto: abc", false},
+        {"el menor int", "-2147483648\nabc\n", "cifra : -2147483648 texto: abc", false},
+        {"uno mas que el mayor", "2147483648\nabc\n", "cifra : 2147483647 texto: ", true},
+        {"uno menos que el menor", "-2147483649\nabc\n", "cifra : -2147483648 texto: ", true},
+        // El entero acaba en la 'e', que es el caracter descartado.
+        {"un real con exponente", "1e400\n", "cifra : 1 texto: 400", false},
+        {"solo blancos", "  \n\t\n", "cifra : 0 texto: ", true},
         {"la entrada se acaba tras el numero", "12", "cifra : 12 texto: ", true},
         {"fin de la entrada", "", "cifra : 0 texto: ", true},
     };
