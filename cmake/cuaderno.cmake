@@ -295,8 +295,13 @@ endif()
 # con el estado ESTADO (0 por omision). La salida no se compara, salvo que
 # no dependa de la entrada (un programa que solo lee la pausa): entonces
 # ESPERADO la da, la misma para todos los casos. NOMBRE (por omision, la
-# rutina o "programa") nombra los casos.
+# rutina o "programa") nombra los casos. Bajo valgrind no se generan: los
+# sanitizadores ya vigilan la memoria en ellos, y memcheck los haria durar
+# demasiado.
 function(cuaderno_robustez programa)
+  if(CUADERNO_VALGRIND)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EJECUTABLE;NOMBRE;ESTADO"
     "ARGUMENTOS;PREFIJOS;FICHEROS;ESPERADO")
   if(NOT ARG_NOMBRE)
