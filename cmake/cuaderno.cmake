@@ -151,7 +151,7 @@ endfunction()
 #   [ENTRADA texto] [ENTRADA_FICHERO f] [ENTRADA_ALEATORIA s:n] [ENTRADA_CERRADA]
 #   [ESPERADO f...] [ESPERADO_ERROR f] [ESTADO n | SENAL n]
 #   [FICHEROS f...] [COMPROBAR nombre=f...] [LIMITE s] [ETIQUETAS e...]
-#   [SALIDA_LLENA | SALIDA_CERRADA] [SIN_COMPARAR] [ENTRADA_TRAS_PRIMERO])
+#   [SALIDA_LLENA | SALIDA_CERRADA] [SIN_COMPARAR] [ENTRADA_TRAS n])
 #
 # Un caso de CTest que ejecuta el programa real en una carpeta temporal nueva,
 # con la entrada dada, y compara toda su salida con la transcripcion escrita a
@@ -164,13 +164,13 @@ endfunction()
 # SALIDA_LLENA y SALIDA_CERRADA mandan la salida estandar a /dev/full o la
 # cierran; SIN_COMPARAR no mira la salida estandar, solo el estado, el tiempo
 # y los informes de los sanitizadores.
-# ENTRADA_TRAS_PRIMERO da la entrada por un tubo, y solo cuando la salida ya
-# coincide con el primer fichero ESPERADO: el aviso sale antes de leer y el
-# programa espera su entrada.
+# ENTRADA_TRAS n da la entrada por un tubo, y solo cuando la salida ya
+# coincide con los n primeros ficheros ESPERADO: el aviso sale antes de leer,
+# y el programa espera su entrada y la lee.
 function(cuaderno_transcripcion programa caso)
   cmake_parse_arguments(PARSE_ARGV 2 ARG
-    "ENTRADA_CERRADA;SALIDA_LLENA;SALIDA_CERRADA;SIN_COMPARAR;ENTRADA_TRAS_PRIMERO"
-    "EJECUTABLE;ENTRADA;ENTRADA_FICHERO;ENTRADA_ALEATORIA;ESPERADO_ERROR;ESTADO;SENAL;LIMITE"
+    "ENTRADA_CERRADA;SALIDA_LLENA;SALIDA_CERRADA;SIN_COMPARAR"
+    "EJECUTABLE;ENTRADA;ENTRADA_FICHERO;ENTRADA_ALEATORIA;ESPERADO_ERROR;ESTADO;SENAL;LIMITE;ENTRADA_TRAS"
     "ARGUMENTOS;ESPERADO;FICHEROS;COMPROBAR;ETIQUETAS")
   if(NOT ARG_EJECUTABLE)
     message(FATAL_ERROR "cuaderno_transcripcion(${programa} ${caso}): falta EJECUTABLE")
@@ -203,8 +203,8 @@ function(cuaderno_transcripcion programa caso)
   if(ARG_SIN_COMPARAR)
     list(APPEND _orden --sin-comparar)
   endif()
-  if(ARG_ENTRADA_TRAS_PRIMERO)
-    list(APPEND _orden --entrada-tras-primero)
+  if(ARG_ENTRADA_TRAS)
+    list(APPEND _orden --entrada-tras ${ARG_ENTRADA_TRAS})
   endif()
   foreach(f IN LISTS ARG_ESPERADO)
     list(APPEND _orden --esperado ${_dir}/${f})

@@ -27,10 +27,10 @@
 //   --salida-cerrada      el descriptor 1 cerrado; tampoco hay que comparar
 //   --sin-comparar        no se compara la salida estandar: solo el estado,
 //                         el tiempo y los informes de los sanitizadores
-//   --entrada-tras-primero  la entrada llega por un tubo, y solo cuando la
-//                         salida ya coincide con el primer fichero esperado:
-//                         prueba que el aviso sale antes de leer y que el
-//                         programa espera (si termina antes, falla)
+//   --entrada-tras N      la entrada llega por un tubo, y solo cuando la
+//                         salida ya coincide con los N primeros ficheros
+//                         esperados: prueba que el aviso sale antes de leer
+//                         y que el programa espera y lee su entrada
 //   --envoltorio X        antepone X a la orden (se repite para cada palabra):
 //                         un emulador o valgrind, por ejemplo
 //
@@ -263,8 +263,8 @@ std::string bytesAleatorios(const std::string& semillaYLargo) {
     std::size_t dos = semillaYLargo.find(':');
     if (dos == std::string::npos)
         abandonar("--entrada-aleatoria espera SEMILLA:BYTES");
-    std::mt19937 generador(static_cast<std::mt19937::result_type>(
-        std::stoul(semillaYLargo.substr(0, dos))));
+    std::mt19937 generador(
+        static_cast<std::mt19937::result_type>(std::stoul(semillaYLargo.substr(0, dos))));
     std::string bytes(std::stoul(semillaYLargo.substr(dos + 1)), '\0');
     for (char& b : bytes)
         b = static_cast<char>(generador() & 0xFF);
@@ -283,7 +283,7 @@ struct Opciones {
     int limite = 10;
     cuaderno::Salida salida = cuaderno::Salida::tubo;
     bool comparar = true;
-    bool entradaTrasPrimero = false;
+    std::size_t entradaTras = 0;  // ficheros esperados antes de la entrada
     std::vector<std::string> envoltorio;
     std::vector<std::string> orden;
 };
@@ -333,8 +333,8 @@ Opciones leerOpciones(int argc, char** argv) {
         } else if (a == "--salida-cerrada") {
             o.salida = cuaderno::Salida::cerrada;
             o.comparar = false;
-        } else if (a == "--entrada-tras-primero") {
-            o.entradaTrasPrimero = true;
+        } else if (a == "--entrada-tras") {
+            o.entradaTras = static_cast<std::size_t>(std::stoul(valor("--entrada-tras")));
         } else if (a == "--sin-comparar") {
             o.comparar = false;
         } else if (a == "--envoltorio") {
@@ -376,17 +376,17 @@ int main(int argc, char** argv) {
     for (const std::string& f : o.esperado)
         fuenteEsperada += leerFichero(f);
     std::vector<Pieza> esperado;
-    std::vector<Pieza> primero;  // lo que debe salir antes de la entrada
+    std::vector<Pieza> antes;  // lo que debe salir antes de la entrada
     for (std::size_t i = 0; i < o.esperado.size(); ++i) {
         for (Pieza& p : decodificar(leerFichero(o.esperado[i]), true)) {
             p.ambito = static_cast<int>(i);
-            if (i == 0)
-                primero.push_back(p);
+            if (i < o.entradaTras)
+                antes.push_back(p);
             esperado.push_back(std::move(p));
         }
     }
-    if (o.entradaTrasPrimero && (o.esperado.empty() || o.entradaCerrada))
-        abandonar("--entrada-tras-primero necesita un fichero esperado y una entrada");
+    if (o.entradaTras > 0 && (o.entradaTras > o.esperado.size() || o.entradaCerrada))
+        abandonar("--entrada-tras N necesita N ficheros esperados y una entrada");
 
     std::string plantilla = (fs::temp_directory_path() / "transcripcion-XXXXXX").string();
     if (mkdtemp(plantilla.data()) == nullptr)
@@ -407,18 +407,18 @@ int main(int argc, char** argv) {
     } else {
         orden.entrada = o.entrada.value_or("");
     }
-    if (o.entradaTrasPrimero) {
-        orden.entregarEntradaCuando = [&primero](const std::string& salida) {
-            return !comparar(primero, salida).has_value();
+    if (o.entradaTras > 0) {
+        orden.entregarEntradaCuando = [&antes](const std::string& salida) {
+            return !comparar(antes, salida).has_value();
         };
     }
     cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
     bool bien = true;
-    if (o.entradaTrasPrimero && !r.entradaEntregada) {
-        std::cerr << "transcripcion: la salida no llego a coincidir con el primer fichero "
-                     "esperado mientras el programa esperaba su entrada\n";
+    if (o.entradaTras > 0 && !r.entradaEntregada) {
+        std::cerr << "transcripcion: la salida no llego a coincidir con los " << o.entradaTras
+                  << " primeros ficheros esperados mientras el programa esperaba su entrada\n";
         bien = false;
-    } else if (o.entradaTrasPrimero && r.entradaSinLeer > 0) {
+    } else if (o.entradaTras > 0 && r.entradaSinLeer > 0) {
         std::cerr << "transcripcion: el programa termino sin leer su entrada (" << r.entradaSinLeer
                   << " bytes)\n";
         bien = false;
