@@ -1,4 +1,5 @@
-// Apoyo de las pruebas unitarias: captura lo que se escribe en std::cout.
+// Apoyo de las pruebas unitarias: captura lo que se escribe en std::cout y da
+// a std::cin un texto fijo.
 #ifndef CUADERNO_CAPTURA_H
 #define CUADERNO_CAPTURA_H
 
@@ -30,6 +31,36 @@ public:
 private:
     std::ostringstream buffer_;
     std::streambuf* anterior_;
+};
+
+// Mientras vive, std::cin lee del texto dado, empezando sin estados de
+// error; al destruirse recupera su buffer y su estado anteriores.
+class EntradaCin {
+public:
+    explicit EntradaCin(const std::string& texto)
+        : texto_(texto), anterior_(std::cin.rdbuf(texto_.rdbuf())), estado_(std::cin.rdstate()) {
+        std::cin.clear();
+    }
+    ~EntradaCin() {
+        std::cin.rdbuf(anterior_);
+        std::cin.clear(estado_);
+    }
+    EntradaCin(const EntradaCin&) = delete;
+    EntradaCin& operator=(const EntradaCin&) = delete;
+
+    // Lo que queda sin leer, tras limpiar el estado de fallo.
+    std::string resto() {
+        std::cin.clear();
+        std::string r;
+        for (char c; std::cin.get(c);)
+            r += c;
+        return r;
+    }
+
+private:
+    std::istringstream texto_;
+    std::streambuf* anterior_;
+    std::ios::iostate estado_;
 };
 
 }  // namespace cuaderno

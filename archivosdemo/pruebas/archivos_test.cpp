@@ -32,25 +32,6 @@ std::string bloqueEscrito() {
 
 const std::string pregunta = "accesoDirecto\nElegir pos. de lectura directa: ";
 
-// Mientras vive, std::cin lee del texto dado.
-class EntradaCin {
-public:
-    explicit EntradaCin(const std::string& texto)
-        : texto_(texto), anterior_(std::cin.rdbuf(texto_.rdbuf())) {
-        std::cin.clear();
-    }
-    ~EntradaCin() {
-        std::cin.rdbuf(anterior_);
-        std::cin.clear();
-    }
-    EntradaCin(const EntradaCin&) = delete;
-    EntradaCin& operator=(const EntradaCin&) = delete;
-
-private:
-    std::istringstream texto_;
-    std::streambuf* anterior_;
-};
-
 // Cada prueba trabaja en una carpeta temporal propia, nunca en el arbol de
 // fuentes: las rutinas usan la carpeta de trabajo.
 class ArchivosTest : public ::testing::Test {
@@ -79,7 +60,7 @@ protected:
 
     // Ejecuta la rutina con la entrada dada; devuelve lo que escribio.
     static std::string ejecutar(int (*rutina)(), int& estado, const std::string& entrada = "") {
-        EntradaCin cin(entrada);
+        cuaderno::EntradaCin cin(entrada);
         cuaderno::CapturaCout captura;
         estado = rutina();
         return captura.texto();
@@ -152,7 +133,7 @@ TEST_F(ArchivosTest, CarpetaEnLugarDelFichero) {
 // Sin TestBinBloque, accesoDirecto no lo crea ni consume la entrada: la
 // posicion queda para la pausa del programa.
 TEST_F(ArchivosTest, AccesoDirectoSinFicheroNoLoCreaNiLeeLaPosicion) {
-    EntradaCin cin("30\n");
+    cuaderno::EntradaCin cin("30\n");
     cuaderno::CapturaCout captura;
     EXPECT_EQ(4, accesoDirecto());
     EXPECT_EQ("accesoDirecto\nNo se pudo abrir el archivo TestBinBloque\n", captura.texto());

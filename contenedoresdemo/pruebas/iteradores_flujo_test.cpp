@@ -11,35 +11,6 @@
 
 namespace {
 
-// Mientras vive, std::cin lee de un texto dado; al destruirse recupera su
-// buffer y su estado.
-class EntradaCin {
-public:
-    explicit EntradaCin(const std::string& texto)
-        : buffer_(texto), anterior_(std::cin.rdbuf(buffer_.rdbuf())), estado_(std::cin.rdstate()) {
-        std::cin.clear();
-    }
-    ~EntradaCin() {
-        std::cin.rdbuf(anterior_);
-        std::cin.clear(estado_);
-    }
-    EntradaCin(const EntradaCin&) = delete;
-    EntradaCin& operator=(const EntradaCin&) = delete;
-
-    // Lo que queda sin leer, tras limpiar el estado de fallo.
-    std::string resto() {
-        std::cin.clear();
-        std::string r;
-        for (char c; std::cin.get(c);) r += c;
-        return r;
-    }
-
-private:
-    std::istringstream buffer_;
-    std::streambuf* anterior_;
-    std::ios::iostate estado_;
-};
-
 std::string listados(int a, int b, int c) {
     const std::string v[] = {std::to_string(a), std::to_string(b), std::to_string(c)};
     return "Entrar  3 nros. separados por espacios en blanco \n"
@@ -67,7 +38,7 @@ TEST(IteradoresFlujoTest, LaLetraQuedaSinLeerYLosNumerosDeMasSeDescartan) {
         {"1 2 3 4 5\n6 x 7\n", 1, 2, 3, "x 7\n"},
     };
     for (const Caso& c : casos) {
-        EntradaCin entrada(c.entrada);
+        cuaderno::EntradaCin entrada(c.entrada);
         cuaderno::CapturaCout captura;
         ej15iteradoresFlujo();
         EXPECT_EQ(listados(c.a, c.b, c.c), captura.texto()) << c.entrada;
@@ -78,7 +49,7 @@ TEST(IteradoresFlujoTest, LaLetraQuedaSinLeerYLosNumerosDeMasSeDescartan) {
 }
 
 TEST(IteradoresFlujoTest, ElFinDeLaEntradaTerminaLaSecuencia) {
-    EntradaCin entrada("1 2 3 4 5");
+    cuaderno::EntradaCin entrada("1 2 3 4 5");
     cuaderno::CapturaCout captura;
     ej15iteradoresFlujo();
     EXPECT_EQ(listados(1, 2, 3), captura.texto());

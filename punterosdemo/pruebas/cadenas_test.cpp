@@ -16,24 +16,6 @@
 
 namespace {
 
-// Mientras vive, std::cin lee de un texto dado; al morir recupera su buffer y
-// queda sin estados de error para la prueba siguiente.
-class EntradaCin {
-public:
-    explicit EntradaCin(const std::string& texto)
-        : flujo_(texto), anterior_(std::cin.rdbuf(flujo_.rdbuf())) {}
-    ~EntradaCin() {
-        std::cin.rdbuf(anterior_);
-        std::cin.clear();
-    }
-    EntradaCin(const EntradaCin&) = delete;
-    EntradaCin& operator=(const EntradaCin&) = delete;
-
-private:
-    std::istringstream flujo_;
-    std::streambuf* anterior_;
-};
-
 // Salida de la rutina con la entrada dada, y si std::cin acabo en fallo.
 struct Ejecucion {
     std::string salida;
@@ -41,7 +23,7 @@ struct Ejecucion {
 };
 
 Ejecucion ejecutar(void (*rutina)(), const std::string& entrada) {
-    EntradaCin e(entrada);
+    cuaderno::EntradaCin e(entrada);
     cuaderno::CapturaCout captura;
     rutina();
     return {captura.texto(), std::cin.fail()};

@@ -13,26 +13,6 @@
 
 namespace {
 
-// Mientras vive, std::cin lee del texto dado; al destruirse recupera su
-// buffer y su estado.
-class EntradaCin {
-public:
-    explicit EntradaCin(const std::string& texto)
-        : buffer_(texto), anterior_(std::cin.rdbuf(buffer_.rdbuf())) {
-        std::cin.clear();
-    }
-    ~EntradaCin() {
-        std::cin.rdbuf(anterior_);
-        std::cin.clear();
-    }
-    EntradaCin(const EntradaCin&) = delete;
-    EntradaCin& operator=(const EntradaCin&) = delete;
-
-private:
-    std::istringstream buffer_;
-    std::streambuf* anterior_;
-};
-
 const std::string pregunta = "CALCULO DE RAIZ CUADRADA \nINTRODUCIR NUMERO:  ";
 
 struct Caso {
@@ -71,7 +51,7 @@ constexpr Caso casos[] = {
 
 TEST(Ej01RaizTest, EscribeLaRaizDelNumeroLeido) {
     for (const Caso& c : casos) {
-        EntradaCin entrada(c.entrada);
+        cuaderno::EntradaCin entrada(c.entrada);
         cuaderno::CapturaCout captura;
         int estado = ej01raiz();
         EXPECT_EQ(0, estado) << c.entrada;
@@ -82,7 +62,7 @@ TEST(Ej01RaizTest, EscribeLaRaizDelNumeroLeido) {
 // La pausa lee un real entero (no solo su parte entera) y nada mas.
 TEST(Ej01RaizTest, LaPausaLeeUnSoloReal) {
     for (const char* pausa : {"3.5", "7", "-2.5e3", ".5"}) {
-        EntradaCin entrada(std::string("16\n") + pausa + " resto\n");
+        cuaderno::EntradaCin entrada(std::string("16\n") + pausa + " resto\n");
         cuaderno::CapturaCout captura;
         EXPECT_EQ(0, ej01raiz()) << pausa;
         EXPECT_EQ(pregunta + "RESULTADO ES 4\n", captura.texto()) << pausa;
@@ -95,7 +75,7 @@ TEST(Ej01RaizTest, LaPausaLeeUnSoloReal) {
 // Una letra o el fin de la entrada en la pausa terminan igual, con 0.
 TEST(Ej01RaizTest, LaPausaSinNumeroTerminaIgual) {
     for (const char* texto : {"16\nx\n", "16\n", "16"}) {
-        EntradaCin entrada(texto);
+        cuaderno::EntradaCin entrada(texto);
         cuaderno::CapturaCout captura;
         EXPECT_EQ(0, ej01raiz()) << texto;
         EXPECT_EQ(pregunta + "RESULTADO ES 4\n", captura.texto()) << texto;

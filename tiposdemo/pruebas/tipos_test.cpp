@@ -85,26 +85,8 @@ TEST_F(NotacionTest, AritmeticaYPrecisionSiguenLaNotacionQueDejaLaRutinaAnterior
     }
 }
 
-// Mientras vive, std::cin lee del texto dado.
-class EntradaDeTexto {
-public:
-    explicit EntradaDeTexto(const std::string& texto)
-        : texto_(texto), anterior_(std::cin.rdbuf(texto_.rdbuf())), estado_(std::cin.rdstate()) {}
-    ~EntradaDeTexto() {
-        std::cin.rdbuf(anterior_);
-        std::cin.clear(estado_);
-    }
-    EntradaDeTexto(const EntradaDeTexto&) = delete;
-    EntradaDeTexto& operator=(const EntradaDeTexto&) = delete;
-
-private:
-    std::istringstream texto_;
-    std::streambuf* anterior_;
-    std::ios::iostate estado_;
-};
-
 TEST(CaracterTest, TomaElPrimerCaracterNoBlancoYDejaElRestoDeLaLinea) {
-    EntradaDeTexto entrada(" \n\t xyz\n7\n");
+    cuaderno::EntradaCin entrada(" \n\t xyz\n7\n");
     cuaderno::CapturaCout captura;
     ej02caracter();
     EXPECT_EQ(
