@@ -132,31 +132,54 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     int haciaHijo = entrada[1];
+    // Sin esperar: se escribe lo que quepa y el resto queda para otra vuelta.
+    fcntl(haciaHijo, F_SETFL, fcntl(haciaHijo, F_GETFL) | O_NONBLOCK);
     bool tecladoAbierto = true;
     bool salidaAbierta = true;
     bool errorAbierto = true;
     std::string pendiente;
+    // Lo ya convertido que el programa aun no ha tomado. Solo se le escribe
+    // cuando su tubo tiene sitio, y no se lee mas mientras quede algo: un
+    // programa que escribe mucho sin leer no puede bloquear a latin1 en una
+    // escritura mientras el mismo espera a que latin1 lea su salida.
+    std::string porEnviar;
     char buffer[4096];
     while (salidaAbierta || errorAbierto) {
-        pollfd fds[3] = {{tecladoAbierto ? 0 : -1, POLLIN, 0},
+        bool leerTeclado = tecladoAbierto && porEnviar.empty();
+        bool escribirHijo = haciaHijo >= 0 && !porEnviar.empty();
+        pollfd fds[4] = {{leerTeclado ? 0 : -1, POLLIN, 0},
                          {salidaAbierta ? salida[0] : -1, POLLIN, 0},
-                         {errorAbierto ? error[0] : -1, POLLIN, 0}};
-        if (poll(fds, 3, -1) < 0) {
+                         {errorAbierto ? error[0] : -1, POLLIN, 0},
+                         {escribirHijo ? haciaHijo : -1, POLLOUT, 0}};
+        if (poll(fds, 4, -1) < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
         if (fds[0].revents != 0) {
             ssize_t n = read(0, buffer, sizeof buffer);
-            bool sigue = n > 0 ? escribirTodo(haciaHijo, aLatin1(pendiente, buffer,
-                                                                 static_cast<std::size_t>(n)))
-                               : n < 0 && errno == EINTR;
-            if (!sigue) {
-                // Fin de la entrada, entrada cerrada o programa que ya no lee.
-                escribirTodo(haciaHijo, pendiente);
-                close(haciaHijo);
+            if (n > 0) {
+                porEnviar += aLatin1(pendiente, buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                // Fin de la entrada o entrada cerrada.
+                porEnviar += pendiente;
+                pendiente.clear();
                 tecladoAbierto = false;
             }
+        }
+        if (fds[3].revents != 0) {
+            ssize_t n = write(haciaHijo, porEnviar.data(), porEnviar.size());
+            if (n > 0) {
+                porEnviar.erase(0, static_cast<std::size_t>(n));
+            } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+                // El programa ya no lee: lo demas se descarta.
+                porEnviar.clear();
+                tecladoAbierto = false;
+            }
+        }
+        if (!tecladoAbierto && porEnviar.empty() && haciaHijo >= 0) {
+            close(haciaHijo);
+            haciaHijo = -1;
         }
         for (int k = 1; k <= 2; ++k) {
             if (fds[k].revents == 0)
@@ -170,7 +193,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    if (tecladoAbierto)
+    if (haciaHijo >= 0)
         close(haciaHijo);
     int estado = 0;
     while (waitpid(hijo, &estado, 0) < 0 && errno == EINTR) {
