@@ -252,6 +252,47 @@ function(cuaderno_transcripcion programa caso)
     ENVIRONMENT "${_entorno}")
 endfunction()
 
+# cuaderno_pausa(PROGRAMA ESPERADO f...)
+#
+# Los casos del programa entero cuya unica lectura es la pausa final: la
+# pausa acepta un numero, una letra, el fin de la entrada o la entrada
+# cerrada, y en todos termina con estado 0 y la salida ESPERADO; ademas, la
+# pausa espera de verdad: la entrada llega cuando ya salio todo, y se lee.
+function(cuaderno_pausa programa)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "ESPERADO")
+  list(LENGTH ARG_ESPERADO _ficheros)
+  foreach(caso IN ITEMS "con_numero|7" "con_letra|x" "sin_entrada|" "con_entrada_cerrada|-")
+    string(REPLACE "|" ";" caso "${caso}")
+    list(GET caso 0 _nombre)
+    list(GET caso 1 _valor)
+    if(_valor STREQUAL "-")
+      set(_entrada ENTRADA_CERRADA)
+    elseif(_valor STREQUAL "")
+      set(_entrada "")
+    else()
+      set(_entrada ENTRADA "${_valor}\\n")
+    endif()
+    cuaderno_transcripcion(${programa} pausa_${_nombre} EJECUTABLE ${programa}
+      ${_entrada} ESPERADO ${ARG_ESPERADO})
+  endforeach()
+  cuaderno_transcripcion(${programa} pausa_espera_la_entrada EJECUTABLE ${programa}
+    ENTRADA "7\\n" ENTRADA_TRAS ${_ficheros} ESPERADO ${ARG_ESPERADO})
+endfunction()
+
+# cuaderno_uso_del_ejecutor(PROGRAMA DESCONOCIDA nombre)
+#
+# El ejecutor sin rutina, o con la rutina DESCONOCIDA, escribe su uso y la
+# lista de rutinas (pruebas/uso.error; con el aviso delante,
+# pruebas/desconocida.error) en la salida de error y sale con 2.
+function(cuaderno_uso_del_ejecutor programa)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "DESCONOCIDA" "")
+  cuaderno_transcripcion(${programa} ejecutor_sin_rutina EJECUTABLE ${programa}-ejercicios
+    ESPERADO_ERROR uso.error ESTADO 2)
+  cuaderno_transcripcion(${programa} ejecutor_rutina_desconocida
+    EJECUTABLE ${programa}-ejercicios ARGUMENTOS ${ARG_DESCONOCIDA}
+    ESPERADO_ERROR desconocida.error ESTADO 2)
+endfunction()
+
 # Entradas hostiles de cuaderno_robustez: nombre y argumentos de
 # cuaderno_transcripcion. Las largas se escriben al configurar, en la carpeta
 # de construccion; los bytes cualesquiera los genera el comparador.
