@@ -373,12 +373,12 @@ int main(int argc, char** argv) {
     }
     Opciones o = leerOpciones(argc, argv);
     std::string fuenteEsperada;
-    for (const std::string& f : o.esperado)
-        fuenteEsperada += leerFichero(f);
     std::vector<Pieza> esperado;
     std::vector<Pieza> antes;  // lo que debe salir antes de la entrada
     for (std::size_t i = 0; i < o.esperado.size(); ++i) {
-        for (Pieza& p : decodificar(leerFichero(o.esperado[i]), true)) {
+        std::string fuente = leerFichero(o.esperado[i]);
+        fuenteEsperada += fuente;
+        for (Pieza& p : decodificar(fuente, true)) {
             p.ambito = static_cast<int>(i);
             if (i < o.entradaTras)
                 antes.push_back(p);
@@ -465,10 +465,12 @@ int main(int argc, char** argv) {
         if (!fs::exists(obtenido)) {
             std::cerr << "transcripcion: no existe el fichero " << nombre << "\n";
             bien = false;
-        } else if (auto d = comparar(decodificar(fuente, false), leerFichero(obtenido))) {
-            informarDiferencia("el fichero " + nombre, fuente, leerFichero(obtenido), d->first,
-                               d->second);
-            bien = false;
+        } else {
+            std::string contenido = leerFichero(obtenido);
+            if (auto d = comparar(decodificar(fuente, false), contenido)) {
+                informarDiferencia("el fichero " + nombre, fuente, contenido, d->first, d->second);
+                bien = false;
+            }
         }
     }
     if (!bien && !r.error.empty() && o.esperadoError.empty()) {
