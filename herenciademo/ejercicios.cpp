@@ -25,9 +25,15 @@ void casosHerencia() {
     for (int i = 1; i < 4; ++i) {
         Persona* ptr = nullptr;
         switch (i) {
-            case 1: ptr = new Persona(i); break;
-            case 2: ptr = new Empleado(i); break;
-            default: ptr = new Gerente(i); break;
+            case 1:
+                ptr = new Persona(i);
+                break;
+            case 2:
+                ptr = new Empleado(i);
+                break;
+            default:
+                ptr = new Gerente(i);
+                break;
         }
         // typeid de *ptr mira el objeto, no el tipo del puntero.
         std::cout << "Caso " << i << ": Objeto de tipo " << nombreLegible(typeid(*ptr)) << "\n";

@@ -17,7 +17,9 @@ char* copiar(const char* s, int longitud) {
 
 }  // namespace
 
-Texto::Texto() : longitud(2), texto(copiar(" ", 2)) { ++contador; }
+Texto::Texto() : longitud(2), texto(copiar(" ", 2)) {
+    ++contador;
+}
 
 Texto::Texto(const char* s)
     : longitud(static_cast<int>(std::strlen(s)) + 1), texto(copiar(s, longitud)) {
@@ -65,8 +67,14 @@ void Texto::mostrar() const {
     std::cout << "- ptr texto              " << static_cast<const void*>(texto) << "\n\n";
 }
 
-bool Texto::operator==(const Texto& otro) const { return std::strcmp(texto, otro.texto) == 0; }
+bool Texto::operator==(const Texto& otro) const {
+    return std::strcmp(texto, otro.texto) == 0;
+}
 
-int Texto::getContador() { return contador; }
+int Texto::getContador() {
+    return contador;
+}
 
-std::ostream& operator<<(std::ostream& salida, const Texto& t) { return salida << t.texto; }
+std::ostream& operator<<(std::ostream& salida, const Texto& t) {
+    return salida << t.texto;
+}

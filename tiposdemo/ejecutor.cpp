@@ -6,9 +6,11 @@
 
 int main(int argc, char** argv) {
     static constexpr std::array rutinas = {
-        cuaderno::Rutina{"ej02division", "Divide constantes int, float y double; deja notacion fija",
+        cuaderno::Rutina{"ej02division",
+                         "Divide constantes int, float y double; deja notacion fija",
                          cuaderno::llamar<ej02division>},
-        cuaderno::Rutina{"ej02aritmetica", "Suma, resta, multiplica, divide y el resto de dos double",
+        cuaderno::Rutina{"ej02aritmetica",
+                         "Suma, resta, multiplica, divide y el resto de dos double",
                          cuaderno::llamar<ej02aritmetica>},
         cuaderno::Rutina{"ej02precision", "Suma 1 a 100000000 en float y en double",
                          cuaderno::llamar<ej02precision>},

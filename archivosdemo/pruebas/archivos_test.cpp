@@ -283,7 +283,8 @@ TEST_F(ArchivosTest, LectoresDeFicherosGrandes) {
         bin += static_cast<char>('a' + i % 7);
     escribir("TestBin", bin);
     int estado = -1;
-    EXPECT_EQ("leerArchivoBinario\nUso de get\n" + bin + "\n", ejecutar(leerArchivoBinario, estado));
+    EXPECT_EQ("leerArchivoBinario\nUso de get\n" + bin + "\n",
+              ejecutar(leerArchivoBinario, estado));
     EXPECT_EQ(0, estado);
 
     const std::string bloque = bloqueEscrito() + bloqueEscrito() + "xyz";
@@ -306,7 +307,8 @@ TEST_F(ArchivosTest, AccesoDirectoEnUnFicheroVacioOCorto) {
     const Caso casos[] = {
         {"", "0\n", pregunta, ""},
         {"", "5\n", pregunta, ""},
-        {"ABCDEFGHIJKL", "5\n", pregunta + "Encuentra este valor: F\nNuevo valor 9\n", "ABCDE9GHIJKL"},
+        {"ABCDEFGHIJKL", "5\n", pregunta + "Encuentra este valor: F\nNuevo valor 9\n",
+         "ABCDE9GHIJKL"},
         {"ABCDEFGHIJKL", "11\n", pregunta + "Encuentra este valor: L\nNuevo valor 9\n",
          "ABCDEFGHIJK9"},
         {"ABCDEFGHIJKL", "12\n", pregunta, "ABCDEFGHIJKL"},
@@ -351,8 +353,8 @@ TEST_F(ArchivosTest, AccesoDirectoAnteEntradasHostiles) {
         std::string salida = pregunta;
         std::string queda = bloqueEscrito();
         if (c.pos >= 0) {
-            salida += std::string("Encuentra este valor: ") + queda[static_cast<std::size_t>(c.pos)] +
-                      "\nNuevo valor 9\n";
+            salida += std::string("Encuentra este valor: ") +
+                      queda[static_cast<std::size_t>(c.pos)] + "\nNuevo valor 9\n";
             queda[static_cast<std::size_t>(c.pos)] = '9';
         }
         const std::string muestra = c.entrada.substr(0, 20);

@@ -17,7 +17,7 @@ TEST(EsParTest, RestoCeroEnPositivosNegativosYCero) {
         bool par;
     };
     const Caso casos[] = {
-        {0, true},  {1, false},  {2, true},       {30, true},     {-1, false},
+        {0, true},  {1, false},  {2, true},       {30, true},       {-1, false},
         {-2, true}, {-3, false}, {INT_MIN, true}, {INT_MAX, false},
     };
     for (const Caso& c : casos) {
@@ -34,9 +34,14 @@ TEST(ComparacionesTest, MenorQueYMayorQueSonEstrictos) {
         bool mayor;
     };
     const Caso casos[] = {
-        {2, 11, true, false},  {11, 2, false, true},           {5, 5, false, false},
-        {-3, -3, false, false}, {0, 0, false, false},          {-1, 0, true, false},
-        {INT_MIN, INT_MAX, true, false}, {INT_MAX, INT_MIN, false, true},
+        {2, 11, true, false},
+        {11, 2, false, true},
+        {5, 5, false, false},
+        {-3, -3, false, false},
+        {0, 0, false, false},
+        {-1, 0, true, false},
+        {INT_MIN, INT_MAX, true, false},
+        {INT_MAX, INT_MIN, false, true},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(c.menor, menorQue(c.a, c.b)) << c.a << " < " << c.b;

@@ -31,10 +31,8 @@ TEST(IteradoresFlujoTest, LaLetraQuedaSinLeerYLosNumerosDeMasSeDescartan) {
         const char* resto;
     };
     const Caso casos[] = {
-        {"4 8 15 x 16\n", 4, 8, 15, "x 16\n"},
-        {"7 b\n", 7, 0, 0, "b\n"},
-        {"q 1 2\n", 0, 0, 0, "q 1 2\n"},
-        {"12a 5\n", 12, 0, 0, "a 5\n"},
+        {"4 8 15 x 16\n", 4, 8, 15, "x 16\n"},    {"7 b\n", 7, 0, 0, "b\n"},
+        {"q 1 2\n", 0, 0, 0, "q 1 2\n"},          {"12a 5\n", 12, 0, 0, "a 5\n"},
         {"1 2 3 4 5\n6 x 7\n", 1, 2, 3, "x 7\n"},
     };
     for (const Caso& c : casos) {

@@ -47,12 +47,9 @@ TEST(EjerciciosTest, SeleccionarFuncionesSigueLosCasosHastaElBreak) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {1, "fun1() fun2() fun4() ejercicios \n"},
-        {2, "fun2() fun4() ejercicios \n"},
-        {3, "fun3() fundefault() fun4() ejercicios \n"},
-        {0, "fundefault() fun4() ejercicios \n"},
-        {4, "fundefault() fun4() ejercicios \n"},
-        {-2, "fundefault() fun4() ejercicios \n"},
+        {1, "fun1() fun2() fun4() ejercicios \n"},       {2, "fun2() fun4() ejercicios \n"},
+        {3, "fun3() fundefault() fun4() ejercicios \n"}, {0, "fundefault() fun4() ejercicios \n"},
+        {4, "fundefault() fun4() ejercicios \n"},        {-2, "fundefault() fun4() ejercicios \n"},
     };
     for (const Caso& c : casos) {
         cuaderno::CapturaCout captura;

@@ -16,7 +16,7 @@ namespace {
 
 struct Final {
     std::string salida;
-    int estado = -1;       // -1 si murio por una senal
+    int estado = -1;            // -1 si murio por una senal
     off_t leidoDeEntrada = -1;  // bytes de la entrada que el proceso consumio
 };
 
@@ -42,14 +42,16 @@ Final ejecutarConSalidaEnFichero(std::vector<std::string> argumentos) {
         dup2(entrada, 0);
         dup2(salida, 1);
         std::vector<char*> args;
-        for (std::string& a : argumentos) args.push_back(a.data());
+        for (std::string& a : argumentos)
+            args.push_back(a.data());
         args.push_back(nullptr);
         execv(args[0], args.data());
         _exit(127);
     }
     int estado = 0;
     waitpid(hijo, &estado, 0);
-    if (WIFEXITED(estado)) f.estado = WEXITSTATUS(estado);
+    if (WIFEXITED(estado))
+        f.estado = WEXITSTATUS(estado);
     // El hijo comparte la posicion de lectura: si la pausa leyera, avanzaria.
     f.leidoDeEntrada = lseek(entrada, 0, SEEK_CUR);
     close(entrada);

@@ -30,8 +30,8 @@ TEST(Ej0502ordenaTest, DejaElPrimeroNoMayorQueElSegundo) {
         int a, b, primero, segundo;
     };
     const Caso casos[] = {
-        {8, 6, 6, 8},    // desordenados: se intercambian
-        {6, 8, 6, 8},    // ya ordenados: no cambian
+        {8, 6, 6, 8},  // desordenados: se intercambian
+        {6, 8, 6, 8},  // ya ordenados: no cambian
         {5, 5, 5, 5},
         {-1, -3, -3, -1},
     };

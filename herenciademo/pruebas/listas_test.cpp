@@ -49,8 +49,16 @@ template <>
 struct Muestra<Texto> {
     // El 6 es un blanco, lo mismo que guardan los huecos libres.
     static const char* literal(int k) {
-        static const char* const textos[] = {"Hola", "Chau", "Chau2", "Chau3", "",
-                                             ("ni\xF1" "o"), " ", "a b", "z"};
+        static const char* const textos[] = {"Hola",
+                                             "Chau",
+                                             "Chau2",
+                                             "Chau3",
+                                             "",
+                                             ("ni\xF1"
+                                              "o"),
+                                             " ",
+                                             "a b",
+                                             "z"};
         return textos[k];
     }
     static Texto valor(int k) { return Texto(literal(k)); }

@@ -73,7 +73,11 @@ TEST(TextoTest, LongitudCuentaElTerminador) {
         {Texto(), " ", "- long. texto  2"},
         {Texto("Hola"), "Hola", "- long. texto  5"},
         {Texto(""), "", "- long. texto  1"},
-        {Texto("ni\xF1" "o"), "ni\xF1" "o", "- long. texto  5"},
+        {Texto("ni\xF1"
+               "o"),
+         "ni\xF1"
+         "o",
+         "- long. texto  5"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(c.escrito, escrito(c.texto));
@@ -88,9 +92,18 @@ TEST(TextoTest, IgualdadPorContenidoAunqueLasCopiasDifieran) {
         bool iguales;
     };
     const Caso casos[] = {
-        {"Chau", "Chau", true},   {"Chau", "Chau2", false}, {"Chau2", "Chau", false},
-        {"abc", "abd", false},    {"", "", true},           {"", " ", false},
-        {Texto(), " ", true},     {"ni\xF1" "o", "ni\xF1" "o", true},
+        {"Chau", "Chau", true},
+        {"Chau", "Chau2", false},
+        {"Chau2", "Chau", false},
+        {"abc", "abd", false},
+        {"", "", true},
+        {"", " ", false},
+        {Texto(), " ", true},
+        {"ni\xF1"
+         "o",
+         "ni\xF1"
+         "o",
+         true},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(c.iguales, c.a == c.b) << escrito(c.a) << " / " << escrito(c.b);

@@ -132,21 +132,18 @@ struct CasoProducto {
 // el producto ya normalizado, aunque el operando no lo este.
 TEST(HoraTest, ProductoMiembroYAmigoNormalizan) {
     const CasoProducto casos[] = {
-        {0, 90, 90, 3, "4:34:30"},
-        {1, -30, 0, 2, "1:0:0"},
-        {0, 0, -3661, 1, "-1:-1:-1"},
-        {2, 0, 0, -3, "-6:0:0"},
-        {5, 77, 99, 0, "0:0:0"},
-        {0, 0, 7, 1000, "1:56:40"},
-        {100000, 0, 1, 5, "500000:0:5"},
-        {-2, 3, 4, 1, "-1:-56:-56"},
+        {0, 90, 90, 3, "4:34:30"},       {1, -30, 0, 2, "1:0:0"},     {0, 0, -3661, 1, "-1:-1:-1"},
+        {2, 0, 0, -3, "-6:0:0"},         {5, 77, 99, 0, "0:0:0"},     {0, 0, 7, 1000, "1:56:40"},
+        {100000, 0, 1, 5, "500000:0:5"}, {-2, 3, 4, 1, "-1:-56:-56"},
     };
     for (const CasoProducto& c : casos) {
         const Hora h(c.h, c.m, c.s);
         Hora miembro = h * c.factor;
         Hora amigo = c.factor * h;
-        EXPECT_EQ(linea(c.esperado), mostrado(miembro)) << c.h << " " << c.m << " " << c.s << " por " << c.factor;
-        EXPECT_EQ(linea(c.esperado), mostrado(amigo)) << c.factor << " por " << c.h << " " << c.m << " " << c.s;
+        EXPECT_EQ(linea(c.esperado), mostrado(miembro))
+            << c.h << " " << c.m << " " << c.s << " por " << c.factor;
+        EXPECT_EQ(linea(c.esperado), mostrado(amigo))
+            << c.factor << " por " << c.h << " " << c.m << " " << c.s;
     }
 }
 

@@ -82,8 +82,8 @@ TEST(PromedioTest, EnterosTruncanHaciaCero) {
         {-1, 0, 0},
         {-3, 4, 0},
         {3, -4, 0},
-        {-10, 3, -3},  // -3.5
-        {10, -3, 3},   // 3.5
+        {-10, 3, -3},           // -3.5
+        {10, -3, 3},            // 3.5
         {INT_MAX, INT_MIN, 0},  // signos opuestos: la suma cabe
     };
     cuaderno::CapturaCout captura;
@@ -94,11 +94,8 @@ TEST(PromedioTest, EnterosTruncanHaciaCero) {
 
 TEST(PromedioTest, DoubleDivideSinTruncar) {
     const CasoPromedio<double> casos[] = {
-        {34.79, 4700.89, 2367.84},
-        {4.0, 9.0, 6.5},
-        {-4.0, -9.0, -6.5},
-        {-3.0, 4.0, 0.5},
-        {0.0, 0.0, 0.0},
+        {34.79, 4700.89, 2367.84}, {4.0, 9.0, 6.5}, {-4.0, -9.0, -6.5},
+        {-3.0, 4.0, 0.5},          {0.0, 0.0, 0.0},
     };
     cuaderno::CapturaCout captura;
     for (const CasoPromedio<double>& c : casos) {
