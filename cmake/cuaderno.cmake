@@ -2,16 +2,30 @@
 # Cada programa se describe en su propia carpeta con cuaderno_programa(), y
 # sus pruebas con cuaderno_pruebas_unitarias() y cuaderno_transcripcion().
 
-# Avisos: cualquier aviso detiene la compilacion.
+# Avisos: cualquier aviso detiene la compilación.
 add_library(cuaderno_avisos INTERFACE)
-target_compile_options(cuaderno_avisos INTERFACE -Wall -Wextra -Wpedantic -Werror
-  # El cuaderno supone char con signo; en ARM el valor por omision es sin signo.
-  -fsigned-char)
+target_compile_options(cuaderno_avisos INTERFACE -Wall -Wextra -Wpedantic -Werror)
 
-# Opciones de todo lo que se compila del cuaderno: avisos y, si se piden,
-# sanitizadores sin recuperacion (el primer informe termina el proceso).
+# Avisos más estrictos de las herramientas (comparador, latin1, apoyo de las
+# pruebas): no son lecciones, así que no se les permite ninguna conversión
+# implícita que pierda datos ni un molde al estilo de C.
+add_library(cuaderno_avisos_estrictos INTERFACE)
+target_link_libraries(cuaderno_avisos_estrictos INTERFACE cuaderno_avisos)
+target_compile_options(cuaderno_avisos_estrictos INTERFACE
+  -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
+
+# Opciones del lenguaje, que cambian el código generado y no solo los avisos.
+add_library(cuaderno_lenguaje INTERFACE)
+# El cuaderno supone char con signo; en ARM el valor por omisión es sin signo.
+target_compile_options(cuaderno_lenguaje INTERFACE -fsigned-char)
+
+# Opciones de todo lo que se compila del cuaderno: lenguaje, avisos y, si se
+# piden, sanitizadores sin recuperación (el primer informe termina el proceso).
 add_library(cuaderno_opciones INTERFACE)
-target_link_libraries(cuaderno_opciones INTERFACE cuaderno_avisos)
+target_link_libraries(cuaderno_opciones INTERFACE cuaderno_lenguaje cuaderno_avisos)
+# En las construcciones de depuración, un índice fuera de rango en una edición
+# del estudiante se detiene con un mensaje en lugar de escribir basura.
+target_compile_definitions(cuaderno_opciones INTERFACE $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 if(CUADERNO_SANITIZADORES)
   # float-cast-overflow no forma parte del grupo undefined de GCC.
   set(_sanitizadores -fsanitize=address,undefined,float-cast-overflow
