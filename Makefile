@@ -1,32 +1,19 @@
 # Atajos del cuaderno. Los programas se construyen con CMake (CMakePresets.json);
-# este fichero solo da nombre corto a las dos ordenes de cada dia.
+# este fichero solo da nombre corto a las órdenes de cada día.
 #
-#   make run PROGRAMA=clasesdemo   construye y ejecuta un programa
-#   make test                      construye y ejecuta todas las pruebas
+#   make run PROGRAMA=clasesdemo                  construye y ejecuta un programa
+#   make run PROGRAMA=clasesdemo RUTINA=ej07...   una sola rutina, por su ejecutor
+#   make test                                     construye y ejecuta todas las pruebas
+#
+# Los nombres llegan al lanzador por el entorno, nunca dentro de la orden: lo
+# que se escriba en ellos no puede cambiar lo que se ejecuta.
 
-# Capítulo, programa y tema, en el orden del curso: los da programas.txt.
-PROGRAMAS := $(shell awk '/^[0-9]/ { print $$2 }' programas.txt)
-# Un solo nombre, y de la lista: nada mas llega a la orden.
-ELEGIDO := $(if $(filter 1,$(words $(PROGRAMA))),$(filter $(PROGRAMA),$(PROGRAMAS)))
-# Los programas escriben Latin-1; en una terminal UTF-8 pasan por latin1.
-ifeq ($(shell locale charmap 2>/dev/null),UTF-8)
-CONVERTIR := ./build/bin/latin1
-endif
+export PROGRAMA RUTINA
 
 .PHONY: run test
 
 run:
-ifeq ($(ELEGIDO),)
-	@echo "Uso: make run PROGRAMA=nombre" >&2
-	@echo >&2
-	@echo "Cap. Programa          Tema" >&2
-	@awk '/^[0-9]/ { c = $$1; p = $$2; sub(/^[0-9]+ +[a-z]+ +/, ""); printf "%4d  %-18s%s\n", c, p, $$0 }' programas.txt >&2
-	@exit 2
-else
-	@cmake --preset default >/dev/null
-	@cmake --build --preset default --target $(ELEGIDO) latin1 >/dev/null
-	@$(CONVERTIR) ./build/bin/$(ELEGIDO)
-endif
+	@herramientas/lanzar "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
 
 test:
 	cmake --workflow --preset default
