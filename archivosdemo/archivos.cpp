@@ -14,10 +14,33 @@ constexpr const char* ficheroBloque = "TestBinBloque";
 // Los bloques se muestran solo en parte: bastan 100 caracteres.
 constexpr std::streamsize caracteresMostrados = 100;
 
-// El unico fallo del que se informa: el fichero no se abrio.
+// Se informa de dos fallos: el fichero no se abrió, o lo escrito no llegó a él.
 int noSePudoAbrir(const char* nombre) {
     std::cout << "No se pudo abrir el archivo " << nombre << "\n";
     return 4;
+}
+
+int noSePudoEscribir(const char* nombre) {
+    std::cout << "No se pudo escribir el archivo " << nombre << "\n";
+    return 4;
+}
+
+// <<, put y write solo llenan el buffer del flujo: un disco lleno no los hace
+// fallar a ellos, sino al vaciado del buffer en el fichero. Por eso, tras la
+// última escritura, se vacía y se mira el flujo; y se vuelve a mirar tras
+// cerrar, que también puede fallar. Devuelve 0 si todo llegó al fichero, o 4
+// tras decir que no.
+int cerrarEscrito(std::ofstream& archivo, const char* nombre) {
+    archivo.flush();
+    if (archivo.fail()) {
+        archivo.close();
+        return noSePudoEscribir(nombre);
+    }
+    archivo.close();
+    if (archivo.fail()) {
+        return noSePudoEscribir(nombre);
+    }
+    return 0;
 }
 
 // Los primeros caracteres de un bloque, de los cuantos que tiene de verdad.
@@ -42,8 +65,7 @@ int grabarArchivoTexto() {
     archivo << "de prueba1...\n";
     archivo << "de prueba2...\n";
     archivo << "de prueba3...\n";
-    archivo.close();
-    return 0;
+    return cerrarEscrito(archivo, ficheroTexto);
 }
 
 int leerArchivoTexto() {
@@ -88,8 +110,7 @@ int grabarArchivoBinario() {
         archivo.put(*p);
     }
     std::cout << "\n";
-    archivo.close();
-    return 0;
+    return cerrarEscrito(archivo, ficheroBinario);
 }
 
 int leerArchivoBinario() {
@@ -126,8 +147,7 @@ int grabarArchivoBinarioBloque() {
     // Un solo write: los bytes de la memoria pasan tal cual, sin formato.
     archivo.write(buf, sizeof buf);
     mostrarPrincipio(buf, sizeof buf);
-    archivo.close();
-    return 0;
+    return cerrarEscrito(archivo, ficheroBloque);
 }
 
 int leerArchivoBinarioBloque() {
@@ -162,21 +182,33 @@ int accesoDirecto() {
         return 0;
     }
     // Cada posicion se fija desde el principio antes de usarla. Una posicion
-    // negativa hace fallar seekg, y una fuera del fichero, el primer get; el
-    // flujo fallido ya no mueve, ni escribe, ni lee nada.
+    // negativa hace fallar seekg, y una fuera del fichero, el primer get: sin
+    // byte que mostrar, no se escribe nada.
     char c = 0;
     archivo.seekg(pos, std::ios::beg);
     archivo.get(c);
-    if (!archivo.fail()) {
-        std::cout << "Encuentra este valor: " << c << "\n";
+    if (archivo.fail()) {
+        archivo.close();
+        return 0;
     }
+    std::cout << "Encuentra este valor: " << c << "\n";
     archivo.seekp(pos, std::ios::beg);
     archivo.put('9');
+    // El '9' espera en el buffer: se vacía y se mira antes de releerlo, para no
+    // anunciar como nuevo un valor que no llegó al fichero.
+    archivo.flush();
+    if (archivo.fail()) {
+        archivo.close();
+        return noSePudoEscribir(ficheroBloque);
+    }
     archivo.seekg(pos, std::ios::beg);
     archivo.get(c);
     if (!archivo.fail()) {
         std::cout << "Nuevo valor " << c << "\n";
     }
     archivo.close();
+    if (archivo.fail()) {
+        return noSePudoEscribir(ficheroBloque);
+    }
     return 0;
 }

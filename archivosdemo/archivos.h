@@ -1,7 +1,9 @@
 // Ejercicios del capitulo 14: ficheros de texto y binarios en la carpeta de
 // trabajo. Cada rutina escribe primero su nombre, cierra su flujo antes de
 // volver y devuelve 0 si hizo su trabajo o 4 si no pudo abrir su fichero
-// (tras escribir "No se pudo abrir el archivo NOMBRE").
+// (tras escribir "No se pudo abrir el archivo NOMBRE"). Los escritores y
+// accesoDirecto devuelven 4 también si lo escrito no llegó al fichero, tras
+// escribir "No se pudo escribir el archivo NOMBRE".
 #ifndef ARCHIVOSDEMO_ARCHIVOS_H
 #define ARCHIVOSDEMO_ARCHIVOS_H
 
