@@ -238,6 +238,11 @@ function(cuaderno_transcripcion programa caso)
   endif()
   set(_orden ${CUADERNO_ORDEN_TRANSCRIPCION} --relativo-a ${CMAKE_CURRENT_SOURCE_DIR}
     --limite ${ARG_LIMITE})
+  # Un programa para Windows escribe CR LF en sus flujos de texto: el
+  # comparador lo lee como fin de línea, sin cambiar lo esperado.
+  if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    list(APPEND _orden --destino windows)
+  endif()
   foreach(palabra IN LISTS _envoltorio)
     list(APPEND _orden --envoltorio ${palabra})
   endforeach()

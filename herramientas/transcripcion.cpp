@@ -50,7 +50,15 @@ constexpr const char* textoDeUso =
   --senal N              se espera que termine por la señal N
   --fichero F...         copia cada F en la carpeta de trabajo antes
   --comprobar NOMBRE=F...  al terminar, el fichero NOMBRE de la carpeta de
-                         trabajo debe contener lo que describe F
+                         trabajo debe contener lo que describe F, byte a
+                         byte (un fichero binario)
+  --comprobar-texto NOMBRE=F...  igual, para un fichero de texto: en Windows,
+                         CR LF vale como fin de línea
+  --destino SISTEMA      el sistema para el que se construyó el programa:
+                         posix (por omisión) o windows; en windows, CR LF
+                         vale como \n en la salida estándar, en la de error
+                         y en los ficheros de texto (un CR suelto sigue
+                         siendo un byte más)
   --relativo-a CARPETA   las rutas relativas de las demás opciones parten de
                          CARPETA (por omisión, de la carpeta actual)
   --limite S             segundos que puede durar (10 por omisión)
@@ -72,7 +80,9 @@ empiece por --.
 
 Formato de los ficheros esperados: bytes tal cual, salvo los escapes \xHH
 (dos cifras hexadecimales), \\ y \{, y los marcadores de dirección:
-  {{nombre}}  una dirección (0x... hexadecimal, un entero decimal o (nil));
+  {{nombre}}  una dirección (0x... hexadecimal, 16 cifras hexadecimales en
+              mayúsculas sin 0x, como las escribe MSVC, un entero decimal o
+              (nil));
               el mismo nombre, el mismo valor en toda la salida; nombres
               distintos usados en un mismo fichero, valores distintos (entre
               ficheros concatenados no se exige: lo que un tramo libera,
@@ -190,11 +200,30 @@ std::string unir(const std::vector<Pieza>& piezas) {
     return s;
 }
 
+// Cifras de un puntero de MSVC: 16 hexadecimales en mayúsculas, sin 0x.
+constexpr std::size_t cifrasPunteroMsvc = 16;
+
+bool esHexMayuscula(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+// Si en pos empieza un puntero con el formato de MSVC: exactamente 16 cifras,
+// ni una más.
+bool esPunteroMsvc(const std::string& s, std::size_t pos) {
+    if (pos + cifrasPunteroMsvc > s.size())
+        return false;
+    const auto inicio = s.begin() + static_cast<std::ptrdiff_t>(pos);
+    const auto fin = inicio + static_cast<std::ptrdiff_t>(cifrasPunteroMsvc);
+    return std::all_of(inicio, fin, esHexMayuscula) && (fin == s.end() || valorHex(*fin) < 0);
+}
+
 // Longitud de la dirección (o del número con signo) que empieza en pos, o 0
 // si no hay ninguna.
 std::size_t longitudDireccion(const std::string& s, std::size_t pos) {
     if (s.compare(pos, 5, "(nil)") == 0)
         return 5;
+    if (esPunteroMsvc(s, pos))
+        return cifrasPunteroMsvc;
     if (s.compare(pos, 2, "0x") == 0 && pos + 2 < s.size() && valorHex(s[pos + 2]) >= 0) {
         std::size_t fin = pos + 2;
         while (fin < s.size() && valorHex(s[fin]) >= 0)
@@ -322,6 +351,14 @@ std::string bytesAleatorios(const std::string& semillaYLargo) {
 
 enum class ClaseDeEntrada { texto, fichero, aleatoria };
 
+// Un fichero que se mira al terminar: su nombre, lo que describe lo esperado
+// y si es de texto (en Windows, con CR LF).
+struct Comprobacion {
+    std::string nombre;
+    std::string esperado;
+    bool texto;
+};
+
 struct Opciones {
     std::vector<std::string> esperado;
     std::string esperadoError;
@@ -330,7 +367,8 @@ struct Opciones {
     int estado = 0;
     int senal = 0;
     std::vector<std::string> ficheros;
-    std::vector<std::pair<std::string, std::string>> comprobar;
+    std::vector<Comprobacion> comprobar;
+    bool windows = false;  // CR LF vale como fin de línea
     fs::path relativoA;
     int limite = 10;
     cuaderno::Salida salida = cuaderno::Salida::tubo;
@@ -367,6 +405,19 @@ private:
 
 using Accion = std::function<void(Opciones&, Lector&)>;
 
+void leerComprobaciones(Opciones& o, Lector& l, bool texto) {
+    const std::string opcion = texto ? "--comprobar-texto" : "--comprobar";
+    for (const std::string& c : l.valores(opcion)) {
+        const std::size_t igual = c.find('=');
+        if (igual == std::string::npos) {
+            std::string motivo = opcion;
+            motivo += " espera NOMBRE=FICHERO: ";
+            throw ErrorDeUso(motivo += c);
+        }
+        o.comprobar.push_back({c.substr(0, igual), c.substr(igual + 1), texto});
+    }
+}
+
 // Qué hace cada opción con lo que le sigue.
 const std::map<std::string, Accion>& acciones() {
     static const std::map<std::string, Accion> tabla = {
@@ -401,14 +452,14 @@ const std::map<std::string, Accion>& acciones() {
              for (std::string& f : l.valores("--fichero"))
                  o.ficheros.push_back(std::move(f));
          }},
-        {"--comprobar",
+        {"--comprobar", [](Opciones& o, Lector& l) { leerComprobaciones(o, l, false); }},
+        {"--comprobar-texto", [](Opciones& o, Lector& l) { leerComprobaciones(o, l, true); }},
+        {"--destino",
          [](Opciones& o, Lector& l) {
-             for (const std::string& c : l.valores("--comprobar")) {
-                 const std::size_t igual = c.find('=');
-                 if (igual == std::string::npos)
-                     throw ErrorDeUso("--comprobar espera NOMBRE=FICHERO: " + c);
-                 o.comprobar.emplace_back(c.substr(0, igual), c.substr(igual + 1));
-             }
+             const std::string sistema = l.valor("--destino");
+             if (sistema != "posix" && sistema != "windows")
+                 throw ErrorDeUso("valor no válido para --destino: " + sistema);
+             o.windows = sistema == "windows";
          }},
         {"--relativo-a", [](Opciones& o, Lector& l) { o.relativoA = l.valor("--relativo-a"); }},
         {"--limite",
@@ -488,6 +539,19 @@ public:
 private:
     fs::path ruta_;
 };
+
+// El texto que escribió un programa de Windows, con cada CR LF (el \n de
+// sus flujos de texto) vuelto \n; un CR suelto se queda. Con CR CR LF queda
+// CR LF: el programa escribió "\r\n".
+std::string finesDeLineaPosix(const std::string& texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '\r' || i + 1 >= texto.size() || texto[i + 1] != '\n')
+            r += texto[i];
+    }
+    return r;
+}
 
 // Lo esperado en la salida estándar, ya leído.
 struct Esperado {
@@ -607,7 +671,7 @@ bool comprobarFicheros(const Opciones& o, const std::vector<std::string>& fuente
                        const fs::path& carpeta) {
     bool bien = true;
     for (std::size_t i = 0; i < o.comprobar.size(); ++i) {
-        const std::string& nombre = o.comprobar[i].first;
+        const std::string& nombre = o.comprobar[i].nombre;
         const std::string& fuente = fuentes[i];
         const fs::path obtenido = carpeta / nombre;
         if (!fs::exists(obtenido)) {
@@ -615,7 +679,9 @@ bool comprobarFicheros(const Opciones& o, const std::vector<std::string>& fuente
             bien = false;
             continue;
         }
-        const std::string contenido = leerFichero(obtenido);
+        std::string contenido = leerFichero(obtenido);
+        if (o.windows && o.comprobar[i].texto)
+            contenido = finesDeLineaPosix(contenido);
         if (auto d = comparar(decodificar(fuente, Formato::fichero), contenido)) {
             informarDiferencia("el fichero " + nombre, fuente, contenido, *d);
             bien = false;
@@ -632,8 +698,8 @@ bool transcribir(const Opciones& o) {
     const std::string fuenteError =
         o.esperadoError.empty() ? std::string() : leerFichero(o.relativoA / o.esperadoError);
     std::vector<std::string> fuentesComprobar;
-    for (const auto& par : o.comprobar)
-        fuentesComprobar.push_back(leerFichero(o.relativoA / par.second));
+    for (const Comprobacion& c : o.comprobar)
+        fuentesComprobar.push_back(leerFichero(o.relativoA / c.esperado));
     const CarpetaTemporal carpeta;
     copiarFicheros(o, carpeta.ruta());
 
@@ -645,11 +711,16 @@ bool transcribir(const Opciones& o) {
     orden.salida = o.salida;
     orden.entrada = leerEntrada(o);
     if (o.entradaTras > 0) {
-        orden.entregarEntradaCuando = [&esperado](const std::string& salida) {
-            return !comparar(esperado.antes, salida).has_value();
+        orden.entregarEntradaCuando = [&esperado, &o](const std::string& salida) {
+            return !comparar(esperado.antes, o.windows ? finesDeLineaPosix(salida) : salida)
+                        .has_value();
         };
     }
-    const cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
+    cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
+    if (o.windows) {
+        r.salida = finesDeLineaPosix(r.salida);
+        r.error = finesDeLineaPosix(r.error);
+    }
 
     // Todas las comprobaciones, aunque falle una: el informe las da juntas.
     bool bien = comprobarEntradaTras(o, r);
