@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -73,6 +75,11 @@ constexpr const char* textoDeUso =
                          programa espera y lee su entrada
   --envoltorio X         antepone la palabra X a la orden (se repite para
                          cada palabra): un emulador o valgrind, por ejemplo
+  --diferencias TITULO   en lugar del informe, si algo no coincide, escribe en
+                         la salida estándar, en UTF-8, TITULO y la entrada, y
+                         las líneas que difieren, con dos de contexto: con -
+                         las esperadas (las direcciones, como {{nombre}}), con
+                         + las obtenidas; si todo coincide, nada
   --ayuda                este texto
 
 Las opciones marcadas F... toman una o más palabras, hasta la siguiente que
@@ -297,9 +304,15 @@ std::optional<Diferencia> comparar(const std::vector<Pieza>& esperado, const std
     return std::nullopt;
 }
 
+void anadirEscape(std::string& r, unsigned char c) {
+    static constexpr const char* cifras = "0123456789ABCDEF";
+    r += "\\x";
+    r += cifras[c >> 4U];
+    r += cifras[c & 15U];
+}
+
 // Texto legible de unos bytes: los no imprimibles, como escapes.
 std::string visible(const std::string& s) {
-    static constexpr const char* cifras = "0123456789ABCDEF";
     std::string r;
     for (const char letra : s) {
         const auto c = static_cast<unsigned char>(letra);
@@ -310,12 +323,229 @@ std::string visible(const std::string& s) {
         } else if (c >= 0x20 && c < 0x7F) {
             r += static_cast<char>(c);
         } else {
-            r += "\\x";
-            r += cifras[c >> 4U];
-            r += cifras[c & 15U];
+            anadirEscape(r, c);
         }
     }
     return r;
+}
+
+// Los caracteres que Windows-1252, la codificación de los programas, pone de
+// 0x80 a 0x9F; 0 en los cinco que no define.
+constexpr std::array<char32_t, 32> cp1252DeControl = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Un carácter de 0x80 a 0xFFFF en UTF-8: dos o tres bytes.
+void anadirUtf8(std::string& r, char32_t c) {
+    if (c < 0x800) {
+        r += static_cast<char>(0xC0U | (c >> 6U));
+    } else {
+        r += static_cast<char>(0xE0U | (c >> 12U));
+        r += static_cast<char>(0x80U | ((c >> 6U) & 0x3FU));
+    }
+    r += static_cast<char>(0x80U | (c & 0x3FU));
+}
+
+// Unos bytes de un programa, legibles en UTF-8: las letras de Windows-1252
+// en UTF-8; los de control (salvo el tabulador) y los que la tabla no
+// define, como \xHH.
+std::string legible(const std::string& s) {
+    std::string r;
+    for (const char letra : s) {
+        const auto c = static_cast<unsigned char>(letra);
+        const char32_t alto = c >= 0x80 && c < 0xA0 ? cp1252DeControl[c - 0x80U] : 0;
+        if (c == '\t' || (c >= 0x20 && c < 0x7F)) {
+            r += letra;
+        } else if (c >= 0xA0) {
+            anadirUtf8(r, c);
+        } else if (alto != 0) {
+            anadirUtf8(r, alto);
+        } else {
+            anadirEscape(r, c);
+        }
+    }
+    return r;
+}
+
+// Las diferencias línea a línea, para quien edita un programa.
+
+// Una línea esperada: sus piezas sin el \n, y si lo lleva.
+struct LineaEsperada {
+    std::vector<Pieza> piezas;
+    bool conFin = false;
+};
+
+// Una línea obtenida: sus bytes sin el \n, y si lo lleva.
+struct LineaObtenida {
+    std::string texto;
+    bool conFin = false;
+};
+
+std::vector<LineaEsperada> lineasEsperadas(const std::vector<Pieza>& piezas) {
+    std::vector<LineaEsperada> lineas(1);
+    for (const Pieza& p : piezas) {
+        if (p.marcador) {
+            lineas.back().piezas.push_back(p);
+            continue;
+        }
+        std::size_t desde = 0;
+        for (std::size_t fin = p.texto.find('\n'); fin != std::string::npos;
+             fin = p.texto.find('\n', desde)) {
+            if (fin > desde)
+                lineas.back().piezas.push_back(
+                    {false, p.texto.substr(desde, fin - desde), p.ambito});
+            lineas.back().conFin = true;
+            lineas.emplace_back();
+            desde = fin + 1;
+        }
+        if (desde < p.texto.size())
+            lineas.back().piezas.push_back({false, p.texto.substr(desde), p.ambito});
+    }
+    // Tras el último \n no empieza ninguna línea.
+    if (lineas.back().piezas.empty())
+        lineas.pop_back();
+    return lineas;
+}
+
+std::vector<LineaObtenida> lineasObtenidas(const std::string& s) {
+    std::vector<LineaObtenida> lineas;
+    std::size_t desde = 0;
+    while (desde < s.size()) {
+        const std::size_t fin = s.find('\n', desde);
+        if (fin == std::string::npos) {
+            lineas.push_back({s.substr(desde), false});
+            break;
+        }
+        lineas.push_back({s.substr(desde, fin - desde), true});
+        desde = fin + 1;
+    }
+    return lineas;
+}
+
+// Una línea casa con otra como en la comparación entera, salvo que cada
+// marcador solo se compara con los de su misma línea.
+bool casan(const LineaEsperada& e, const LineaObtenida& o) {
+    return e.conFin == o.conFin && !comparar(e.piezas, o.texto).has_value();
+}
+
+std::string legible(const LineaEsperada& e) {
+    std::string r;
+    for (const Pieza& p : e.piezas)
+        r += p.marcador ? "{{" + p.texto + "}}" : legible(p.texto);
+    return r;
+}
+
+enum class Cambio { igual, quitada, nueva };
+
+// Un paso del recorrido de las dos salidas: la línea esperada y la obtenida
+// a las que ha llegado, y qué se hace con ellas.
+struct Paso {
+    Cambio cambio;
+    std::size_t esperada;
+    std::size_t obtenida;
+};
+
+// El recorrido que casa más líneas (la subsucesión común más larga), tras
+// casar el principio y el final comunes, que es casi todo.
+std::vector<Paso> alinear(const std::vector<LineaEsperada>& e,
+                          const std::vector<LineaObtenida>& o) {
+    std::size_t ini = 0;
+    while (ini < e.size() && ini < o.size() && casan(e[ini], o[ini]))
+        ++ini;
+    std::size_t finE = e.size();
+    std::size_t finO = o.size();
+    while (finE > ini && finO > ini && casan(e[finE - 1], o[finO - 1])) {
+        --finE;
+        --finO;
+    }
+    const std::size_t n = finE - ini;
+    const std::size_t m = finO - ini;
+    // comun[i][j]: cuántas líneas casan como mucho entre las esperadas desde
+    // ini + i y las obtenidas desde ini + j, hasta finE y finO.
+    std::vector<std::vector<std::size_t>> comun(n + 1, std::vector<std::size_t>(m + 1, 0));
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            comun[i][j] = casan(e[ini + i], o[ini + j])
+                              ? comun[i + 1][j + 1] + 1
+                              : std::max(comun[i + 1][j], comun[i][j + 1]);
+        }
+    }
+    std::vector<Paso> pasos;
+    for (std::size_t k = 0; k < ini; ++k)
+        pasos.push_back({Cambio::igual, k, k});
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < n || j < m) {
+        const Paso paso{Cambio::igual, ini + i, ini + j};
+        if (i < n && j < m && casan(e[ini + i], o[ini + j]) &&
+            comun[i][j] == comun[i + 1][j + 1] + 1) {
+            pasos.push_back(paso);
+            ++i;
+            ++j;
+        } else if (i < n && (j == m || comun[i + 1][j] >= comun[i][j + 1])) {
+            pasos.push_back({Cambio::quitada, paso.esperada, paso.obtenida});
+            ++i;
+        } else {
+            pasos.push_back({Cambio::nueva, paso.esperada, paso.obtenida});
+            ++j;
+        }
+    }
+    for (std::size_t k = 0; finE + k < e.size(); ++k)
+        pasos.push_back({Cambio::igual, finE + k, finO + k});
+    return pasos;
+}
+
+// Los pasos que se muestran: los cambios y dos líneas de contexto a cada lado.
+std::vector<bool> pasosVisibles(const std::vector<Paso>& pasos) {
+    constexpr std::size_t contexto = 2;
+    std::vector<bool> visibles(pasos.size(), false);
+    for (std::size_t k = 0; k < pasos.size(); ++k) {
+        if (pasos[k].cambio == Cambio::igual)
+            continue;
+        const std::size_t desde = k < contexto ? 0 : k - contexto;
+        const std::size_t hasta = std::min(pasos.size(), k + contexto + 1);
+        std::fill(visibles.begin() + static_cast<std::ptrdiff_t>(desde),
+                  visibles.begin() + static_cast<std::ptrdiff_t>(hasta), true);
+    }
+    return visibles;
+}
+
+// Escribe las líneas que difieren, con su contexto; false si no hay ninguna.
+bool escribirLineas(std::ostream& os, const std::vector<LineaEsperada>& e,
+                    const std::vector<LineaObtenida>& o) {
+    const std::vector<Paso> pasos = alinear(e, o);
+    const std::vector<bool> visibles = pasosVisibles(pasos);
+    bool alguna = false;
+    for (std::size_t k = 0; k < pasos.size(); ++k) {
+        if (!visibles[k])
+            continue;
+        const Paso& p = pasos[k];
+        if (k == 0 || !visibles[k - 1]) {
+            os << "@@ línea " << p.esperada + 1 << " del cuaderno, " << p.obtenida + 1
+               << " de ahora @@\n";
+        }
+        alguna = alguna || p.cambio != Cambio::igual;
+        const bool esperada = p.cambio == Cambio::quitada;
+        const bool conFin = esperada ? e[p.esperada].conFin : o[p.obtenida].conFin;
+        os << (p.cambio == Cambio::igual ? "  "
+               : esperada                ? "- "
+                                         : "+ ")
+           << (esperada ? legible(e[p.esperada]) : legible(o[p.obtenida].texto)) << "\n";
+        if (!conFin)
+            os << "\\ sin fin de línea\n";
+    }
+    return alguna;
+}
+
+// Las diferencias de una salida con lo esperado. Si línea a línea todo casa,
+// lo que falla es un marcador entre líneas distintas: se dice cuál.
+void escribirDiferencias(std::ostream& os, const std::vector<Pieza>& esperado,
+                         const std::string& salida, const Diferencia& d) {
+    if (escribirLineas(os, lineasEsperadas(esperado), lineasObtenidas(salida)))
+        return;
+    const auto antes = salida.begin() + static_cast<std::ptrdiff_t>(std::min(d.pos, salida.size()));
+    os << "línea " << std::count(salida.begin(), antes, '\n') + 1 << ": " << d.motivo << "\n";
 }
 
 void informarDiferencia(const std::string& que, const std::string& esperadoFuente,
@@ -332,6 +562,66 @@ void informarDiferencia(const std::string& que, const std::string& esperadoFuent
               << esperadoFuente << "\n"
               << "=== obtenido ===\n"
               << visible(salida) << "\n";
+}
+
+// Adónde van los avisos de las comprobaciones: a la salida de error, con el
+// nombre del comparador delante; o, con --diferencias, a un texto legible que
+// solo se escribe si algo no coincide.
+class Informe {
+public:
+    explicit Informe(bool legible) : legible_(legible) {}
+
+    std::ostream& aviso() {
+        if (legible_)
+            return texto_;
+        return std::cerr << "transcripcion: ";
+    }
+
+    void diferencia(const std::string& que, const std::string& fuente,
+                    const std::vector<Pieza>& esperado, const std::string& salida,
+                    const Diferencia& d) {
+        if (!legible_) {
+            informarDiferencia(que, fuente, salida, d);
+            return;
+        }
+        texto_ << "En " << que << ":\n";
+        escribirDiferencias(texto_, esperado, salida, d);
+    }
+
+    void errorDelPrograma(const std::string& error) {
+        if (!legible_) {
+            std::cerr << "=== salida de error del programa ===\n" << error;
+            return;
+        }
+        texto_ << "Salida de error del programa:\n";
+        for (const LineaObtenida& l : lineasObtenidas(error))
+            texto_ << "  " << legible(l.texto) << "\n";
+    }
+
+    // Con --diferencias, el título y lo escrito, si hay algo.
+    void publicar(const std::string& titulo, const std::string& entrada) {
+        if (!legible_ || texto_.str().empty())
+            return;
+        std::cout << "== " << titulo << ", " << entrada << " ==\n" << texto_.str();
+    }
+
+private:
+    bool legible_;
+    std::ostringstream texto_;
+};
+
+// La entrada, para el título de las diferencias: sus bytes con los escapes
+// de --entrada, y cortada si es larga.
+std::string entradaLegible(const std::optional<std::string>& entrada) {
+    if (!entrada)
+        return "con la entrada cerrada";
+    if (entrada->empty())
+        return "sin entrada";
+    constexpr std::size_t largo = 60;
+    std::string escapada;
+    for (const char c : entrada->substr(0, largo))
+        escapada += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return "con la entrada «" + legible(escapada) + (entrada->size() > largo ? "…»" : "»");
 }
 
 // N bytes del mt19937 de semilla S ("S:N"). Se toma el byte bajo de cada
@@ -375,6 +665,7 @@ struct Opciones {
     bool comparar = true;
     std::size_t entradaTras = 0;  // ficheros esperados antes de la entrada
     std::vector<std::string> envoltorio;
+    std::optional<std::string> diferencias;  // el título, con --diferencias
     std::vector<std::string> orden;
     bool ayuda = false;
 };
@@ -483,6 +774,7 @@ const std::map<std::string, Accion>& acciones() {
          }},
         {"--envoltorio",
          [](Opciones& o, Lector& l) { o.envoltorio.push_back(l.valor("--envoltorio")); }},
+        {"--diferencias", [](Opciones& o, Lector& l) { o.diferencias = l.valor("--diferencias"); }},
         {"--ayuda", [](Opciones& o, Lector&) { o.ayuda = true; }},
     };
     return tabla;
@@ -614,76 +906,80 @@ bool hayInformeDeSanitizador(const std::string& error) {
 
 // Cada comprobación informa de lo que falle y dice si todo fue bien.
 
-bool comprobarEntradaTras(const Opciones& o, const cuaderno::ResultadoProceso& r) {
+bool comprobarEntradaTras(const Opciones& o, const cuaderno::ResultadoProceso& r,
+                          Informe& informe) {
     if (o.entradaTras == 0)
         return true;
     if (!r.entradaEntregada) {
-        std::cerr << "transcripcion: la salida no llegó a coincidir con los " << o.entradaTras
-                  << " primeros ficheros esperados mientras el programa esperaba su entrada\n";
+        informe.aviso()
+            << "la salida no llegó a coincidir con los " << o.entradaTras
+            << " primeros ficheros esperados mientras el programa esperaba su entrada\n";
         return false;
     }
     if (r.entradaSinLeer > 0) {
-        std::cerr << "transcripcion: el programa terminó sin leer su entrada (" << r.entradaSinLeer
-                  << " bytes)\n";
+        informe.aviso() << "el programa terminó sin leer su entrada (" << r.entradaSinLeer
+                        << " bytes)\n";
         return false;
     }
     return true;
 }
 
-bool comprobarFinal(const Opciones& o, const cuaderno::ResultadoProceso& r) {
+bool comprobarFinal(const Opciones& o, const cuaderno::ResultadoProceso& r, Informe& informe) {
     if (r.agotado) {
-        std::cerr << "transcripcion: el programa no terminó en " << o.limite << " s\n";
+        informe.aviso() << "el programa no terminó en " << o.limite << " s\n";
         return false;
     }
     if (r.senal == o.senal && (o.senal != 0 || r.estado == o.estado))
         return true;
-    std::cerr << "transcripcion: se esperaba ";
+    std::ostream& os = informe.aviso() << "se esperaba ";
     if (o.senal != 0) {
-        std::cerr << "la señal " << o.senal;
+        os << "la señal " << o.senal;
     } else {
-        std::cerr << "el estado " << o.estado;
+        os << "el estado " << o.estado;
     }
-    std::cerr << " y terminó ";
+    os << " y terminó ";
     if (r.senal != 0) {
-        std::cerr << "por la señal " << r.senal << " (" << strsignal(r.senal) << ")\n";
+        os << "por la señal " << r.senal << " (" << strsignal(r.senal) << ")\n";
     } else {
-        std::cerr << "con el estado " << r.estado << "\n";
+        os << "con el estado " << r.estado << "\n";
     }
     return false;
 }
 
 bool comprobarError(const Opciones& o, const std::string& fuente,
-                    const cuaderno::ResultadoProceso& r) {
+                    const cuaderno::ResultadoProceso& r, Informe& informe) {
     if (o.esperadoError.empty()) {
         if (!hayInformeDeSanitizador(r.error))
             return true;
-        std::cerr << "transcripcion: informe de un sanitizador:\n" << r.error;
+        informe.aviso() << "informe de un sanitizador:\n" << r.error;
         return false;
     }
-    if (auto d = comparar(decodificar(fuente, Formato::esperado), r.error)) {
-        informarDiferencia("la salida de error", fuente, r.error, *d);
+    const std::vector<Pieza> esperado = decodificar(fuente, Formato::esperado);
+    if (auto d = comparar(esperado, r.error)) {
+        informe.diferencia("la salida de error", fuente, esperado, r.error, *d);
         return false;
     }
     return true;
 }
 
 bool comprobarFicheros(const Opciones& o, const std::vector<std::string>& fuentes,
-                       const fs::path& carpeta) {
+                       const fs::path& carpeta, Informe& informe) {
     bool bien = true;
     for (std::size_t i = 0; i < o.comprobar.size(); ++i) {
         const std::string& nombre = o.comprobar[i].nombre;
         const std::string& fuente = fuentes[i];
         const fs::path obtenido = carpeta / nombre;
         if (!fs::exists(obtenido)) {
-            std::cerr << "transcripcion: no existe el fichero " << nombre << "\n";
+            informe.aviso() << "no existe el fichero " << nombre << "\n";
             bien = false;
             continue;
         }
         std::string contenido = leerFichero(obtenido);
         if (o.windows && o.comprobar[i].texto)
             contenido = finesDeLineaPosix(contenido);
-        if (auto d = comparar(decodificar(fuente, Formato::fichero), contenido)) {
-            informarDiferencia("el fichero " + nombre, fuente, contenido, *d);
+        const std::vector<Pieza> esperado = decodificar(fuente, Formato::fichero);
+        if (auto d = comparar(esperado, contenido)) {
+            informe.diferencia("el fichero " + nombre, fuente, esperado, contenido, *d);
             bien = false;
         }
     }
@@ -723,19 +1019,22 @@ bool transcribir(const Opciones& o) {
     }
 
     // Todas las comprobaciones, aunque falle una: el informe las da juntas.
-    bool bien = comprobarEntradaTras(o, r);
-    bien = comprobarFinal(o, r) && bien;
+    Informe informe(o.diferencias.has_value());
+    bool bien = true;
     if (o.comparar) {
         if (auto d = comparar(esperado.todo, r.salida)) {
-            informarDiferencia("la salida estándar", esperado.fuente, r.salida, *d);
+            informe.diferencia("la salida estándar", esperado.fuente, esperado.todo, r.salida, *d);
             bien = false;
         }
     }
-    bien = comprobarError(o, fuenteError, r) && bien;
-    bien = comprobarFicheros(o, fuentesComprobar, carpeta.ruta()) && bien;
-    if (!bien && !r.error.empty() && o.esperadoError.empty()) {
-        std::cerr << "=== salida de error del programa ===\n" << r.error;
-    }
+    bien = comprobarEntradaTras(o, r, informe) && bien;
+    bien = comprobarFinal(o, r, informe) && bien;
+    bien = comprobarError(o, fuenteError, r, informe) && bien;
+    bien = comprobarFicheros(o, fuentesComprobar, carpeta.ruta(), informe) && bien;
+    if (!bien && !r.error.empty() && o.esperadoError.empty())
+        informe.errorDelPrograma(r.error);
+    if (o.diferencias)
+        informe.publicar(*o.diferencias, entradaLegible(orden.entrada));
     return bien;
 }
 
