@@ -3,6 +3,8 @@
 #
 #   make run PROGRAMA=clasesdemo                  construye y ejecuta un programa
 #   make run PROGRAMA=clasesdemo RUTINA=ej07...   una sola rutina, por su ejecutor
+#   make comparar PROGRAMA=clasesdemo [RUTINA=...] en qué difiere su salida de la
+#                                                 del cuaderno, línea a línea
 #   make test                                     construye y ejecuta todas las pruebas
 #
 # Los nombres llegan al lanzador por el entorno, nunca dentro de la orden: lo
@@ -10,10 +12,15 @@
 
 export PROGRAMA RUTINA
 
-.PHONY: run test
+.PHONY: run comparar test
 
 run:
 	@herramientas/lanzar "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+
+# Sale con 0 si la salida es la misma; si difiere, el lanzador sale con 1 y
+# make, como con toda orden que falla, con 2.
+comparar:
+	@herramientas/lanzar --comparar "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
 
 test:
 	cmake --workflow --preset default

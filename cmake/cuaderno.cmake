@@ -426,3 +426,18 @@ function(cuaderno_salida_perdida programa caso)
       ETIQUETA robustez ${ARGN})
   endforeach()
 endfunction()
+
+# cuaderno_referencias(PROGRAMA caso...)
+#
+# Los casos de referencia de PROGRAMA, que ya existen: el programa entero con
+# una entrada normal y cada rutina del ejecutor con las suyas, sin los de
+# robustez ni los de salida perdida. Llevan la etiqueta referencia: make
+# comparar los ejecuta y muestra en qué difiere de ellos la salida de ahora.
+function(cuaderno_referencias programa)
+  foreach(caso IN LISTS ARGN)
+    if(NOT TEST ${programa}.${caso})
+      message(FATAL_ERROR "cuaderno_referencias(${programa}): no hay ningún caso ${caso}")
+    endif()
+    set_property(TEST ${programa}.${caso} APPEND PROPERTY LABELS referencia)
+  endforeach()
+endfunction()

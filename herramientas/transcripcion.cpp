@@ -496,6 +496,59 @@ std::vector<Paso> alinear(const std::vector<LineaEsperada>& e,
     return pasos;
 }
 
+// Si el primer paso de un tramo de cambios y un paso igual dicen la misma
+// línea, del lado del cambio.
+bool mismaLinea(const Paso& cambio, const Paso& igual, const std::vector<LineaEsperada>& e,
+                const std::vector<LineaObtenida>& o) {
+    if (cambio.cambio == Cambio::nueva) {
+        const LineaObtenida& a = o[cambio.obtenida];
+        const LineaObtenida& b = o[igual.obtenida];
+        return a.conFin == b.conFin && a.texto == b.texto;
+    }
+    const LineaEsperada& a = e[cambio.esperada];
+    const LineaEsperada& b = e[igual.esperada];
+    return a.conFin == b.conFin && std::equal(a.piezas.begin(), a.piezas.end(), b.piezas.begin(),
+                                              b.piezas.end(), [](const Pieza& x, const Pieza& y) {
+                                                  return x.marcador == y.marcador &&
+                                                         x.texto == y.texto;
+                                              });
+}
+
+// Un tramo de líneas añadidas (o quitadas) puede casar igual de bien más
+// abajo cuando su primera línea es la que le sigue: "A, vacía" insertado
+// tras una vacía es también "vacía, A" insertado antes de ella. Se baja cada
+// tramo cuanto se pueda, para que dos cambios iguales se vean iguales.
+void bajarTramos(std::vector<Paso>& pasos, const std::vector<LineaEsperada>& e,
+                 const std::vector<LineaObtenida>& o) {
+    std::size_t k = 0;
+    while (k < pasos.size()) {
+        if (pasos[k].cambio == Cambio::igual) {
+            ++k;
+            continue;
+        }
+        std::size_t fin = k;
+        while (fin < pasos.size() && pasos[fin].cambio == pasos[k].cambio)
+            ++fin;
+        while (fin < pasos.size() && pasos[fin].cambio == Cambio::igual &&
+               mismaLinea(pasos[k], pasos[fin], e, o)) {
+            // El paso igual casa ahora la primera línea del tramo, y el tramo
+            // sigue una línea más abajo.
+            const Paso primero = pasos[k];
+            std::copy_backward(pasos.begin() + static_cast<std::ptrdiff_t>(k),
+                               pasos.begin() + static_cast<std::ptrdiff_t>(fin),
+                               pasos.begin() + static_cast<std::ptrdiff_t>(fin + 1));
+            for (std::size_t q = k + 1; q <= fin; ++q) {
+                ++pasos[q].esperada;
+                ++pasos[q].obtenida;
+            }
+            pasos[k] = {Cambio::igual, primero.esperada, primero.obtenida};
+            ++k;
+            ++fin;
+        }
+        k = fin;
+    }
+}
+
 // Los pasos que se muestran: los cambios y dos líneas de contexto a cada lado.
 std::vector<bool> pasosVisibles(const std::vector<Paso>& pasos) {
     constexpr std::size_t contexto = 2;
@@ -514,7 +567,8 @@ std::vector<bool> pasosVisibles(const std::vector<Paso>& pasos) {
 // Escribe las líneas que difieren, con su contexto; false si no hay ninguna.
 bool escribirLineas(std::ostream& os, const std::vector<LineaEsperada>& e,
                     const std::vector<LineaObtenida>& o) {
-    const std::vector<Paso> pasos = alinear(e, o);
+    std::vector<Paso> pasos = alinear(e, o);
+    bajarTramos(pasos, e, o);
     const std::vector<bool> visibles = pasosVisibles(pasos);
     bool alguna = false;
     for (std::size_t k = 0; k < pasos.size(); ++k) {
@@ -528,10 +582,12 @@ bool escribirLineas(std::ostream& os, const std::vector<LineaEsperada>& e,
         alguna = alguna || p.cambio != Cambio::igual;
         const bool esperada = p.cambio == Cambio::quitada;
         const bool conFin = esperada ? e[p.esperada].conFin : o[p.obtenida].conFin;
-        os << (p.cambio == Cambio::igual ? "  "
-               : esperada                ? "- "
-                                         : "+ ")
-           << (esperada ? legible(e[p.esperada]) : legible(o[p.obtenida].texto)) << "\n";
+        const std::string texto = esperada ? legible(e[p.esperada]) : legible(o[p.obtenida].texto);
+        std::string marca = p.cambio == Cambio::igual ? "  " : esperada ? "- " : "+ ";
+        // Una línea vacía, sin blancos tras su marca.
+        if (texto.empty())
+            marca.erase(marca.find_last_not_of(' ') + 1);
+        os << marca << texto << "\n";
         if (!conFin)
             os << "\\ sin fin de línea\n";
     }
