@@ -87,16 +87,16 @@ empiece por --.
 
 Formato de los ficheros esperados: bytes tal cual, salvo los escapes \xHH
 (dos cifras hexadecimales), \\ y \{, y los marcadores de dirección:
-  {{nombre}}  una dirección (0x... hexadecimal, 16 cifras hexadecimales en
-              mayúsculas sin 0x, como las escribe MSVC, un entero decimal o
-              (nil));
-              el mismo nombre, el mismo valor en toda la salida; nombres
+  {{nombre}}  una dirección: 0x... hexadecimal, 16 cifras hexadecimales en
+              mayúsculas sin 0x (como las escribe MSVC), un entero decimal o
+              (nil); el mismo nombre, el mismo valor en toda la salida; nombres
               distintos usados en un mismo fichero, valores distintos (entre
               ficheros concatenados no se exige: lo que un tramo libera,
               otro puede reutilizarlo)
   {{*}}       una dirección o un número cualquiera, sin condiciones
 Un número decimal puede llevar signo menos (una distancia entre direcciones).
-Los ficheros de --comprobar son bytes con los mismos escapes, sin marcadores.
+Los ficheros de --comprobar y --comprobar-texto son bytes con los mismos
+escapes, sin marcadores.
 
 Sale con 0 si todo coincide; con 1 si no, explicando la diferencia; con 2 si
 la orden está mal (una opción desconocida, un valor no válido, un fichero que
@@ -446,8 +446,49 @@ struct Paso {
     std::size_t obtenida;
 };
 
-// El recorrido que casa más líneas (la subsucesión común más larga), tras
-// casar el principio y el final comunes, que es casi todo.
+// El recorrido del tramo distinto, de las esperadas desde ini hasta finE y
+// de las obtenidas desde ini hasta finO: el que casa más líneas (la
+// subsucesión común más larga).
+void alinearTramo(const std::vector<LineaEsperada>& e, const std::vector<LineaObtenida>& o,
+                  std::size_t ini, std::size_t finE, std::size_t finO, std::vector<Paso>& pasos) {
+    const std::size_t n = finE - ini;
+    const std::size_t m = finO - ini;
+    // Una edición que escribe sin parar daría una tabla enorme: entonces el
+    // tramo se da entero por cambiado.
+    constexpr std::size_t maxCeldas = 4'000'000;
+    if (m > 0 && n >= maxCeldas / m) {
+        for (std::size_t k = 0; k < n; ++k)
+            pasos.push_back({Cambio::quitada, ini + k, ini});
+        for (std::size_t k = 0; k < m; ++k)
+            pasos.push_back({Cambio::nueva, finE, ini + k});
+        return;
+    }
+    // comun[i][j]: cuántas líneas casan como mucho entre las esperadas desde
+    // ini + i y las obtenidas desde ini + j.
+    std::vector<std::vector<std::size_t>> comun(n + 1, std::vector<std::size_t>(m + 1, 0));
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            comun[i][j] = casan(e[ini + i], o[ini + j])
+                              ? comun[i + 1][j + 1] + 1
+                              : std::max(comun[i + 1][j], comun[i][j + 1]);
+        }
+    }
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && casan(e[ini + i], o[ini + j]) &&
+            comun[i][j] == comun[i + 1][j + 1] + 1) {
+            pasos.push_back({Cambio::igual, ini + i++, ini + j++});
+        } else if (i < n && (j == m || comun[i + 1][j] >= comun[i][j + 1])) {
+            pasos.push_back({Cambio::quitada, ini + i++, ini + j});
+        } else {
+            pasos.push_back({Cambio::nueva, ini + i, ini + j++});
+        }
+    }
+}
+
+// El recorrido entero: el principio y el final comunes, que son casi todo,
+// y entre ellos, el tramo distinto.
 std::vector<Paso> alinear(const std::vector<LineaEsperada>& e,
                           const std::vector<LineaObtenida>& o) {
     std::size_t ini = 0;
@@ -459,38 +500,10 @@ std::vector<Paso> alinear(const std::vector<LineaEsperada>& e,
         --finE;
         --finO;
     }
-    const std::size_t n = finE - ini;
-    const std::size_t m = finO - ini;
-    // comun[i][j]: cuántas líneas casan como mucho entre las esperadas desde
-    // ini + i y las obtenidas desde ini + j, hasta finE y finO.
-    std::vector<std::vector<std::size_t>> comun(n + 1, std::vector<std::size_t>(m + 1, 0));
-    for (std::size_t i = n; i-- > 0;) {
-        for (std::size_t j = m; j-- > 0;) {
-            comun[i][j] = casan(e[ini + i], o[ini + j])
-                              ? comun[i + 1][j + 1] + 1
-                              : std::max(comun[i + 1][j], comun[i][j + 1]);
-        }
-    }
     std::vector<Paso> pasos;
     for (std::size_t k = 0; k < ini; ++k)
         pasos.push_back({Cambio::igual, k, k});
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < n || j < m) {
-        const Paso paso{Cambio::igual, ini + i, ini + j};
-        if (i < n && j < m && casan(e[ini + i], o[ini + j]) &&
-            comun[i][j] == comun[i + 1][j + 1] + 1) {
-            pasos.push_back(paso);
-            ++i;
-            ++j;
-        } else if (i < n && (j == m || comun[i + 1][j] >= comun[i][j + 1])) {
-            pasos.push_back({Cambio::quitada, paso.esperada, paso.obtenida});
-            ++i;
-        } else {
-            pasos.push_back({Cambio::nueva, paso.esperada, paso.obtenida});
-            ++j;
-        }
-    }
+    alinearTramo(e, o, ini, finE, finO, pasos);
     for (std::size_t k = 0; finE + k < e.size(); ++k)
         pasos.push_back({Cambio::igual, finE + k, finO + k});
     return pasos;
@@ -570,10 +583,20 @@ bool escribirLineas(std::ostream& os, const std::vector<LineaEsperada>& e,
     std::vector<Paso> pasos = alinear(e, o);
     bajarTramos(pasos, e, o);
     const std::vector<bool> visibles = pasosVisibles(pasos);
+    // Lo bastante para ver qué pasa, aunque la edición escriba sin parar.
+    constexpr std::ptrdiff_t maxLineas = 400;
+    std::ptrdiff_t quedan = maxLineas;
     bool alguna = false;
     for (std::size_t k = 0; k < pasos.size(); ++k) {
         if (!visibles[k])
             continue;
+        if (quedan-- == 0) {
+            os << "(y "
+               << std::count(visibles.begin() + static_cast<std::ptrdiff_t>(k), visibles.end(),
+                             true)
+               << " líneas más)\n";
+            break;
+        }
         const Paso& p = pasos[k];
         if (k == 0 || !visibles[k - 1]) {
             os << "@@ línea " << p.esperada + 1 << " del cuaderno, " << p.obtenida + 1
