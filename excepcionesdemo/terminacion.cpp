@@ -15,7 +15,7 @@ const char* nombrePrograma = "";
 // dice tambien: una salida perdida no debe pasar inadvertida.
 [[noreturn]] void terminarSinManejador() {
     std::cout.flush();
-    const bool salidaPerdida = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+    const bool salidaPerdida = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     std::cerr << "Excepci\xF3n sin manejador: el programa termina\n";
     if (salidaPerdida) {
         std::cerr << nombrePrograma << ": no se pudo escribir la salida estandar\n";

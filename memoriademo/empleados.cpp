@@ -3,18 +3,15 @@
 #include <cstring>
 #include <iostream>
 
-bool copiarCadena(char* destino, std::size_t tamano, const char* origen) {
+void copiarCadena(char* destino, std::size_t tamano, const char* origen) {
     if (tamano == 0) {
-        return false;
+        return;
     }
-    std::size_t longitud = std::strlen(origen);
-    if (longitud >= tamano) {
-        // Como strcpy_s: lo que no cabe no se corta, se rechaza.
-        destino[0] = '\0';
-        return false;
+    std::size_t i = 0;
+    for (; i < tamano - 1 && origen[i] != '\0'; ++i) {
+        destino[i] = origen[i];
     }
-    std::memcpy(destino, origen, longitud + 1);
-    return true;
+    destino[i] = '\0';
 }
 
 namespace {

@@ -8,10 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// Copia origen en destino (de tamano bytes, terminador incluido) solo si cabe
-// entero, y devuelve true. Nunca corta: si no cabe (o tamano es 0) no copia
-// nada, deja destino como cadena vacia (si tamano > 0) y devuelve false.
-bool copiarCadena(char* destino, std::size_t tamano, const char* origen);
+// Copia origen en destino (de tamaño bytes, terminador incluido) y siempre
+// termina destino con '\0'. Un origen que no cabe se corta en tamano - 1
+// caracteres: se ve el principio de lo que se escribió, y jamás se escribe
+// fuera de destino. Con tamano 0 no escribe nada.
+void copiarCadena(char* destino, std::size_t tamano, const char* origen);
 
 // Capacidad de Empleado::nombre, terminador incluido.
 inline constexpr std::size_t tamanoNombre = 30;
@@ -23,8 +24,7 @@ class Empleado {
 public:
     // "No informado", 0 horas.
     Empleado();
-    // Un nombre de 30 caracteres o mas no cabe: queda vacio, nunca se escribe
-    // fuera de la matriz.
+    // Un nombre de 30 caracteres o más se guarda cortado en 29.
     Empleado(const char* nombre, int horas);
     ~Empleado();
 

@@ -1,4 +1,5 @@
 // plantillasdemo: plantillas de funcion (capitulo 6).
+#include <cstdio>
 #include <iostream>
 
 #include "plantillas.h"
@@ -33,10 +34,11 @@ int main() {
     int x = 0;
     std::cin >> x;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "plantillasdemo: no se pudo escribir la salida estandar\n";
         return 1;
     }
