@@ -150,10 +150,13 @@ void ej0408() {
     if (!(a > b) && !(a > c)) {
         std::cout << "3. Verdadero";
     }
-    // ! se aplica solo a a (da false, 0) y luego se compara con b.
+    // ! se aplica solo a a (da false, 0) y luego se compara con b: mezclar
+    // int y bool es la lección.
+    // NOLINTBEGIN(readability-implicit-bool-conversion)
     if ((!a) < b) {
         std::cout << "4. Verdadero " << !a;
     }
+    // NOLINTEND(readability-implicit-bool-conversion)
 }
 
 void ej0409() {

@@ -57,7 +57,7 @@ void mostrar(const T* elementos, int cantidad) {
 
 // Con typedef el tipo del elemento se cambia en un solo lugar, pero cada
 // tipo de elemento distinto exige otra copia de la clase.
-typedef double ElementoT;
+typedef double ElementoT;  // NOLINT(modernize-use-using): el typedef es la lección
 
 class ListaT {
 public:

@@ -38,7 +38,7 @@ int main() {
     lst3.agregar(7);
     // La llamada convierte el double 5.0 en el int 5.
     double x3 = 5.0;
-    lst3.eliminar(x3);
+    lst3.eliminar(x3);  // NOLINT(bugprone-narrowing-conversions): la lección
     lst3.mostrar();
     std::cout << separador;
 

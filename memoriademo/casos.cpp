@@ -16,8 +16,8 @@ void fun2A() {
     std::cout << "Caso 3: clase Empleado (A)\n";
     Empleado e3("c3 Anibal Becerla", 40);
     e3.mostrarDatos();
-    // Copia campo a campo: no pasa por ningun constructor, no se cuenta.
-    Empleado e3nuevo = e3;
+    // Copia campo a campo: no pasa por ningún constructor, no se cuenta.
+    Empleado e3nuevo = e3;  // NOLINT(performance-unnecessary-copy-initialization): la lección
     std::cout << "Se genera un objeto e3nuevo por copia de otro objeto\n";
     e3nuevo.mostrarDatos();
     std::cout << "Al salir de este bloque: 2 destrucciones\n";
@@ -102,7 +102,7 @@ void fun2C() {
     Empleado2 e3("c3 Anibal Becerla", 40);
     e3.mostrarDatos();
     // El constructor copia se cuenta y da a e3nuevo un buffer propio.
-    Empleado2 e3nuevo = e3;
+    Empleado2 e3nuevo = e3;  // NOLINT(performance-unnecessary-copy-initialization): la lección
     std::cout << "Se genera un objeto e3nuevo por copia de otro objeto\n";
     e3nuevo.mostrarDatos();
     std::cout << "Al salir de este bloque: debe haber 2 destrucciones\n";

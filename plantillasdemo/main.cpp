@@ -22,7 +22,8 @@ int main() {
     std::cout << "Promedio de double " << promedioDouble << "\n";
 
     std::cout << "Llamada con fun<char>(varInt)\n";
-    fun<char>(varInt);
+    // La plantilla pedida con char convierte el int: es lo que se muestra.
+    fun<char>(varInt);  // NOLINT(bugprone-narrowing-conversions)
     std::cout << "Llamada con fun(varInt)\n";
     fun(varInt);
     std::cout << "Llamada con fun<int>(varInt)\n";
