@@ -14,7 +14,7 @@ constexpr const char* ficheroBloque = "TestBinBloque";
 // Los bloques se muestran solo en parte: bastan 100 caracteres.
 constexpr std::streamsize caracteresMostrados = 100;
 
-// El unico fallo del que se informa: el fichero no se abrio.
+// El único fallo del que se informa: el fichero no se abrió.
 int noSePudoAbrir(const char* nombre) {
     std::cout << "No se pudo abrir el archivo " << nombre << "\n";
     return 4;
@@ -53,14 +53,14 @@ int leerArchivoTexto() {
         return noSePudoAbrir(ficheroTexto);
     }
     char str[50];
-    // eof se pregunta antes de leer: la lectura que halla el fin tambien se
-    // muestra, como una linea vacia.
+    // eof se pregunta antes de leer: la lectura que halla el fin también se
+    // muestra, como una línea vacía.
     while (!archivo.eof()) {
         archivo.getline(str, sizeof str);
         std::cout << str;
-        // getline falla sin llegar al fin cuando la linea no cabe en str: se
-        // limpia el fallo y la linea sigue en la lectura siguiente. Sin esto,
-        // el flujo fallido nunca llegaria al fin y el bucle no acabaria.
+        // getline falla sin llegar al fin cuando la línea no cabe en str: se
+        // limpia el fallo y la línea sigue en la lectura siguiente. Sin esto,
+        // el flujo fallido nunca llegaría al fin y el bucle no acabaría.
         if (archivo.fail() && !archivo.eof() && !archivo.bad()) {
             archivo.clear();
             continue;
@@ -139,7 +139,7 @@ int leerArchivoBinarioBloque() {
     std::cout << "Uso de read\n";
     char buf[1000];
     archivo.read(buf, sizeof buf);
-    // De un fichero corto, read trae menos bytes: el resto de buf no se leyo
+    // De un fichero corto, read trae menos bytes: el resto de buf no se leyó
     // y no se muestra.
     mostrarPrincipio(buf, archivo.gcount());
     archivo.close();

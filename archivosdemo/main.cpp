@@ -1,4 +1,4 @@
-// archivosdemo: flujos de ficheros (capitulo 14). Solo ejecuta el acceso
+// archivosdemo: flujos de ficheros (capítulo 14). Solo ejecuta el acceso
 // directo; TestBinBloque debe existir antes (lo escribe
 // grabarArchivoBinarioBloque, desde el ejecutor).
 #include <cstdio>

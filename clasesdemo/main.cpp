@@ -1,4 +1,4 @@
-// clasesdemo: ejemplo del uso de clases (capitulo 7).
+// clasesdemo: ejemplo del uso de clases (capítulo 7).
 #include <cstdio>
 #include <iostream>
 

@@ -1,4 +1,4 @@
-// contenedoresdemo: contenedores, iteradores y algoritmos (capitulo 15).
+// contenedoresdemo: contenedores, iteradores y algoritmos (capítulo 15).
 #include <cstdio>
 #include <iostream>
 
@@ -8,7 +8,7 @@ int main() {
     ej15multiplicarVectores();
 
     // Pausa final: cualquier cosa, o el fin de la entrada, termina el programa.
-    // cin esta atado a cout, asi que la linea sin salto ya se ve al esperar.
+    // cin está atado a cout, así que la línea sin salto ya se ve al esperar.
     int j = 0;
     std::cin >> j;
 

@@ -1,4 +1,4 @@
-// controldemo: sentencias de control (capitulo 4).
+// controldemo: sentencias de control (capítulo 4).
 #include <cstdio>
 #include <iostream>
 

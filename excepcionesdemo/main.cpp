@@ -1,4 +1,4 @@
-// excepcionesdemo: excepciones (capitulo 13).
+// excepcionesdemo: excepciones (capítulo 13).
 #include <cstdio>
 #include <iostream>
 
@@ -8,7 +8,7 @@
 int main() {
     instalarFinPorExcepcionSinManejador("excepcionesdemo");
 
-    // El int que lanza caso3 no tiene manejador: el programa termina ahi.
+    // El int que lanza caso3 no tiene manejador: el programa termina ahí.
     caso3();
 
     // Pausa final: nunca se alcanza, como tampoco la comprobación que sigue

@@ -1,5 +1,5 @@
 // herenciademo: listas con typedef y con plantillas, una plantilla con una
-// clase amiga, y herencia con tipos en tiempo de ejecucion (capitulo 12).
+// clase amiga, y herencia con tipos en tiempo de ejecución (capítulo 12).
 #include <cstdio>
 #include <iostream>
 

@@ -1,4 +1,4 @@
-// memoriademo: uso de memoria dinamica (capitulo 9).
+// memoriademo: uso de memoria dinámica (capítulo 9).
 #include <cstdio>
 #include <iostream>
 
@@ -9,7 +9,7 @@ int main() {
     std::cout << "Programa memoriademo: Uso de memoria dinamica\n";
     std::cout << "*****************************************\n\n";
 
-    // Solo el rotulo de la version A termina con una linea vacia.
+    // Solo el rótulo de la versión A termina con una línea vacía.
     std::cout << "*****************************************\n\n";
     std::cout << "1ra. version A clase Empleado\n\n";
     std::cout << "*****************************************\n\n";

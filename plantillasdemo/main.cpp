@@ -1,4 +1,4 @@
-// plantillasdemo: plantillas de funcion (capitulo 6).
+// plantillasdemo: plantillas de función (capítulo 6).
 #include <cstdio>
 #include <iostream>
 
@@ -14,8 +14,8 @@ int main() {
 
     std::cout << "Ejercicios del cap. 6 \n\n";
 
-    // promedio escribe su linea: se llama antes de la cadena de <<, que se
-    // evalua de izquierda a derecha y la dejaria detras del rotulo.
+    // promedio escribe su línea: se llama antes de la cadena de <<, que se
+    // evalúa de izquierda a derecha y la dejaría detrás del rótulo.
     int promedioEnteros = promedio(j, k);
     std::cout << "Promedio de enteros " << promedioEnteros << "\n";
     double promedioDouble = promedio(jj, kk);

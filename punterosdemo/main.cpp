@@ -1,4 +1,4 @@
-// punterosdemo: punteros, matrices y cadenas de caracteres (capitulo 3).
+// punterosdemo: punteros, matrices y cadenas de caracteres (capítulo 3).
 #include <cstdio>
 #include <iostream>
 

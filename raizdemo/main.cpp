@@ -1,4 +1,4 @@
-// raizdemo: entrada y salida por consola (capitulo 1).
+// raizdemo: entrada y salida por consola (capítulo 1).
 #include <cstdio>
 #include <iostream>
 

@@ -74,7 +74,7 @@ void ej02precision() {
 
 void ej02caracter() {
     // Si la lectura falla (fin de la entrada), valchar no cambia: sin este
-    // valor inicial se mostraria memoria sin inicializar.
+    // valor inicial se mostraría memoria sin inicializar.
     char valchar = '\0';
     std::cout << "Introducir dato \n";
     std::cin >> valchar;
@@ -82,7 +82,7 @@ void ej02caracter() {
     // El char con signo pasa a short tal cual: los bytes altos salen negativos.
     short valor = valchar;  // NOLINT(bugprone-signed-char-misuse)
     std::cout << "Valor como entero es:" << valor << "\n";
-    // Aritmetica de 8 bits: 127 + 1 vuelve a -128.
+    // Aritmética de 8 bits: 127 + 1 vuelve a -128.
     ++valchar;
     std::cout << "Dato introducido + 1 es: " << valchar << "\n";
     valor = valchar;  // NOLINT(bugprone-signed-char-misuse): la misma lección
@@ -127,8 +127,8 @@ void ej02conversiones() {
     std::cout << "\nREAL A ENTERO \n";
     resultadoInt = realFloat;
     std::cout << "3. OK dentro del rango, solo se pierden decimales " << resultadoInt << "\n";
-    // Fuera del rango de int el lenguaje no define la asignacion; se da
-    // el minimo int, lo que hace un procesador x86, en cualquier procesador.
+    // Fuera del rango de int el lenguaje no define la asignación; se da
+    // el mínimo int, lo que hace un procesador x86, en cualquier procesador.
     resultadoInt = truncarAInt(realGrande);
     std::cout << "4. KO se excede capacidad " << resultadoInt << "\n";
     std::cout << "** Como double era         " << realGrande << "\n";
@@ -149,7 +149,7 @@ void ej02conversiones() {
     std::cout << "9. OK es de mayor capacidad  " << resultadoInt << "\n";
 
     std::cout << "\nREAL A REAL \n";
-    // Tampoco esta definido un double fuera del rango de float: se da el
+    // Tampoco está definido un double fuera del rango de float: se da el
     // infinito de IEEE 754 sin depender del compilador.
     resultadoFloat = redondearAFloat(realGrande);
     std::cout << "10. KO se excede capacidad " << resultadoFloat << "\n";

@@ -1,4 +1,4 @@
-// tiposdemo: tipos de datos, tamanos, aritmetica y conversiones (capitulo 2).
+// tiposdemo: tipos de datos, tamaños, aritmética y conversiones (capítulo 2).
 #include <cstdio>
 #include <iostream>
 
