@@ -20,7 +20,7 @@ int noSePudoAbrir(const char* nombre) {
     return 4;
 }
 
-// Los primeros caracteres de un bloque, de los cuantos que tiene de verdad.
+// Los primeros caracteres de un bloque, de los que tiene de verdad.
 void mostrarPrincipio(const char* buf, std::streamsize cuantos) {
     const std::streamsize n = std::min(cuantos, caracteresMostrados);
     for (std::streamsize i = 0; i < n; ++i) {

@@ -35,7 +35,7 @@ void ej07usoDeClases() {
     std::cout << "*** emp2 (Rodrigo Moscar) no se destruye porque se ha creado "
               << "con el operador new\n\n";
 
-    // La copia no escribe nada al construirse, pero si al destruirse.
+    // La copia no escribe nada al construirse, pero sí al destruirse.
     std::cout << "Uso del puntero this\n\n";
     Empleado empx = emp1.mayor(emp3);
     empx.mostrarEstado();

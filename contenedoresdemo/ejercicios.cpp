@@ -142,7 +142,7 @@ void ej15eliminarPares() {
     int mat[6] = {10, 3, 30, 2, 30, 1};
     std::list<int> list01(1);
 
-    // El 0 con que se construyo list01 queda detrás de lo insertado.
+    // El 0 con que se construyó list01 queda detrás de lo insertado.
     std::cout << "copiar mat en list01\n";
     list01.insert(list01.begin(), mat, mat + 6);
     std::cout << std::endl;
@@ -216,7 +216,7 @@ void ej15conjuntos() {
     std::copy(set3.begin(), set3.end(), salida);
     std::cout << std::endl << std::endl;
 
-    // lower_bound da el primer elemento no menor que 5, aunque 5 no este.
+    // lower_bound da el primer elemento no menor que 5, aunque 5 no esté.
     std::cout << "Listar un rango de valores de set3: ";
     std::copy(set3.lower_bound(5), set3.end(), salida);
     std::cout << std::endl << std::endl;

@@ -13,7 +13,7 @@ void ej15multiplicarVectores();
 // falla (una letra o el fin de la entrada) y lista el vector de tres
 // elementos de dos maneras. Solo guarda los tres primeros números; los
 // siguientes se leen y se descartan. Deja cin en estado de fallo con el
-// carácter que término la secuencia sin leer.
+// carácter que terminó la secuencia sin leer.
 void ej15iteradoresFlujo();
 
 // Llena un vector por copia, con back_inserter y con inserter, lo recorre al

@@ -16,7 +16,7 @@ int posdecrementar(volatile int& contador) {
     return probado;
 }
 
-// Cabecera, peticion y lectura comunes a ej0405, ej0406 y ej0407.
+// Cabecera, petición y lectura comunes a ej0405, ej0406 y ej0407.
 void pedirTexto(const char* cabecera, char (&texto)[capacidadTexto]) {
     std::cout << cabecera << "\n\n";
     std::cout << "Introducir un texto :";

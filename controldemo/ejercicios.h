@@ -31,10 +31,10 @@ void controlDelTiempo(std::clock_t ticsDeEspera, int iteraciones);
 // El cuerpo de un do-while se ejecuta una vez aunque la condición sea falsa.
 void ej0404();
 
-// Lee una palabra y dice si empieza por la A mayuscula (if sin else).
+// Lee una palabra y dice si empieza por la A mayúscula (if sin else).
 void ej0405();
 
-// Lee una palabra y dice si empieza o no por la A mayuscula (if-else).
+// Lee una palabra y dice si empieza o no por la A mayúscula (if-else).
 void ej0406();
 
 // Lee una palabra y la clasifica por sus dos primeras letras: AX, A, B o

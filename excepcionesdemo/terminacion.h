@@ -1,4 +1,4 @@
-// Como termina el programa cuando una excepción no encuentra manejador.
+// Cómo termina el programa cuando una excepción no encuentra manejador.
 #ifndef EXCEPCIONESDEMO_TERMINACION_H
 #define EXCEPCIONESDEMO_TERMINACION_H
 

@@ -43,7 +43,7 @@ int ej0504cadena(const char* cadena, char letra) {
 }
 
 const char* devuelveCadena(const char*, char) {
-    // Un literal tiene duracion estática: devolverlo es seguro.
+    // Un literal tiene duración estática: devolverlo es seguro.
     return "Hola cadena";
 }
 

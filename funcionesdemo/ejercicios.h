@@ -7,7 +7,7 @@
 // Escribe "Func. ej0501max \n\n" y devuelve el mayor de a y b (b si empatan).
 int ej0501max(int a, int b);
 
-// Escribe "Func. ej0502ordena \n\n" y deja a <= b, intercambiandolos si hace
+// Escribe "Func. ej0502ordena \n\n" y deja a <= b, intercambiándolos si hace
 // falta: los cambios llegan al que llama porque son referencias.
 void ej0502ordena(int& a, int& b);
 
@@ -18,8 +18,8 @@ void ej0502ordena(int& a, int& b);
 int ej0503matriz(int mat[], int cantidad);
 
 // Escribe "Func. ej0504cadena \n\n" y devuelve la posición, contando desde 1,
-// de la primera aparicion de letra en la cadena terminada en nulo, o 0 si no
-// aparece. Distingue mayusculas de minusculas.
+// de la primera aparición de letra en la cadena terminada en nulo, o 0 si no
+// aparece. Distingue mayúsculas de minúsculas.
 int ej0504cadena(const char* cadena, char letra);
 
 // No escribe nada: no mira sus argumentos y devuelve el literal

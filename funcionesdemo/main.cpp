@@ -27,7 +27,7 @@ int main() {
     // sizeof de la matriz entera; dentro de la función solo se vería un puntero.
     std::cout << " . Tama\xF1o " << sizeof mat << "\n\n";
     std::cout << " . Tama\xF1o " << sizeof mat[0] << "\n\n";
-    // La primera llamada dejo un 0 en mat[3]: ahora ese es el menor.
+    // La primera llamada dejó un 0 en mat[3]: ahora ese es el menor.
     menor = ej0503matriz(mat, cantidad);
     std::cout << "2. El valor menor es " << menor << "\n\n";
 

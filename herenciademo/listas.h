@@ -6,7 +6,7 @@
 #include <iostream>
 
 // Las tres listas guardan sus elementos en un arreglo dentro del objeto, en
-// el orden en que se agregan; cantidad dice cuantos están en uso. Los
+// el orden en que se agregan; cantidad dice cuántos están en uso. Los
 // huecos libres conservan lo que tenían. Agregar y desplazar usan la
 // asignación del tipo del elemento (la de Texto deja su línea).
 //
@@ -14,7 +14,7 @@
 // llena(): true si cantidad es la capacidad.
 // agregar(x): false y sin cambios si está llena; si no, pone x al final.
 // eliminar(x): quita el primer elemento igual a x, corriendo un lugar hacia
-//   delante los que le siguen; true si quito uno, false si la lista esta
+//   delante los que le siguen; true si quitó uno, false si la lista está
 //   vacía o ninguno es igual a x (la lista queda como estaba).
 // mostrar(): "Elemento i  valor x" por elemento en uso; nada si está vacía.
 

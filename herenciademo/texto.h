@@ -5,7 +5,7 @@
 #include <ostream>
 
 // Guarda en memoria dinámica una copia de un texto terminado en '\0'. Cada
-// objeto es el único duenno de su copia: copiar o asignar copia el texto
+// objeto es el único dueño de su copia: copiar o asignar copia el texto
 // (copia profunda), nunca el puntero.
 class Texto {
 public:
@@ -18,13 +18,13 @@ public:
     ~Texto();
 
     // Copia el texto del otro y escribe "Clase Texto: operator = " y el texto
-    // nuevo. Asignarse a si mismo no cambia ni escribe nada.
+    // nuevo. Asignarse a sí mismo no cambia ni escribe nada.
     Texto& operator=(const Texto& otro);
     // Reemplaza el texto por una copia del otro y escribe
-    // "Clase Texto: modificarTexto". Aplicado a si mismo, el texto queda
+    // "Clase Texto: modificarTexto". Aplicado a sí mismo, el texto queda
     // igual y la línea se escribe igualmente.
     void modificarTexto(const Texto& otro);
-    // Informe de cinco líneas: texto, longitud, tamanno del objeto, su
+    // Informe de cinco líneas: texto, longitud, tamaño del objeto, su
     // dirección y la dirección de su copia del texto.
     void mostrar() const;
     // Iguales si los textos coinciden byte a byte, aunque las copias sean

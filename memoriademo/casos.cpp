@@ -36,7 +36,7 @@ void casosEmpleado() {
     fun2A();
     std::cout << "Vuelve de fun2A() \n";
 
-    // Hay tres objetos vivos, pero la cuenta dice 2: e3nuevo no se conto.
+    // Hay tres objetos vivos, pero la cuenta dice 2: e3nuevo no se contó.
     std::cout << "Caso 4: clase Empleado (A)\n";
     Empleado e4("c4 Eva Almiral", 40);
     e4.mostrarDatos();
@@ -44,7 +44,7 @@ void casosEmpleado() {
     e4 = *ptr;
     e4.mostrarDatos();
 
-    // La matriz nombre se copio con el objeto: e4 no depende de *ptr.
+    // La matriz nombre se copió con el objeto: e4 no depende de *ptr.
     std::cout << "Caso 5: clase Empleado (A)\n";
     delete ptr;
     e4.mostrarDatos();

@@ -1,5 +1,5 @@
 // Casos del capítulo 9: las tres versiones del empleado pasan por los mismos
-// casos, y las cuentas y direcciones dicen cuales copian bien.
+// casos, y las cuentas y direcciones dicen cuáles copian bien.
 #ifndef MEMORIADEMO_CASOS_H
 #define MEMORIADEMO_CASOS_H
 

@@ -1,6 +1,6 @@
 // Tres versiones de un empleado que cuenta sus instancias: la del capítulo 9.
 // Cada constructor, el destructor y mostrarDatos escriben líneas con la
-// cuenta y con direcciones, para ver que objeto es cual y donde vive su
+// cuenta y con direcciones, para ver qué objeto es cuál y dónde vive su
 // nombre.
 #ifndef MEMORIADEMO_EMPLEADOS_H
 #define MEMORIADEMO_EMPLEADOS_H
@@ -48,7 +48,7 @@ private:
 // copia un Empleado1.
 class Empleado1 {
 public:
-    // "No hay informaci\xF3n" en un buffer de 19 bytes, 0 horas.
+    // "No hay información" en un buffer de 19 bytes, 0 horas.
     Empleado1();
     // Buffer del tamaño justo del nombre, sin límite de longitud.
     Empleado1(const char* nombre, int horas);
@@ -74,14 +74,14 @@ private:
 // objeto un buffer propio; cada buffer se libera una sola vez.
 class Empleado2 {
 public:
-    // "No hay informaci\xF3n" en un buffer de 19 bytes, 0 horas.
+    // "No hay información" en un buffer de 19 bytes, 0 horas.
     Empleado2();
     // Buffer del tamaño justo del nombre, sin límite de longitud.
     Empleado2(const char* nombre, int horas);
     // Buffer nuevo con una copia del nombre de otro; suma una instancia.
     Empleado2(const Empleado2& otro);
     // Cambia su buffer por uno nuevo con el nombre de otro; la cuenta no
-    // cambia. Asignarse a si mismo no hace ni escribe nada.
+    // cambia. Asignarse a sí mismo no hace ni escribe nada.
     Empleado2& operator=(const Empleado2& otro);
     ~Empleado2();
 

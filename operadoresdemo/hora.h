@@ -1,4 +1,4 @@
-// Duracion u hora del día: la clase del capítulo 8, con operadores
+// Duración u hora del día: la clase del capítulo 8, con operadores
 // sobrecargados y conversiones.
 #ifndef OPERADORESDEMO_HORA_H
 #define OPERADORESDEMO_HORA_H
@@ -41,7 +41,7 @@ public:
 
 private:
     // Lleva a los minutos lo que sobra de los segundos y a las horas lo que
-    // sobra de los minutos; las horas nunca se reducen modulo 24.
+    // sobra de los minutos; las horas nunca se reducen módulo 24.
     void normalizar();
 
     // El curso supone int de 32 bits.

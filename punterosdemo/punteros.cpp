@@ -10,7 +10,7 @@ namespace {
 int distanciaEnBytes(const void* a, const void* b) {
     std::uintptr_t desde = reinterpret_cast<std::uintptr_t>(a);
     std::uintptr_t hasta = reinterpret_cast<std::uintptr_t>(b);
-    // La resta sin signo da la vuelta si b esta por debajo de a; al pasarla a
+    // La resta sin signo da la vuelta si b está por debajo de a; al pasarla a
     // un tipo con signo vuelve a ser negativa.
     return static_cast<int>(static_cast<std::intptr_t>(hasta - desde));
 }
