@@ -1,4 +1,4 @@
-// El final por el int sin manejador, con la salida estandar en un fichero
+// El final por el int sin manejador, con la salida estándar en un fichero
 // normal (las transcripciones la recogen por un tubo).
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -16,8 +16,8 @@ namespace {
 
 struct Final {
     std::string salida;
-    int estado = -1;            // -1 si murio por una senal
-    off_t leidoDeEntrada = -1;  // bytes de la entrada que el proceso consumio
+    int estado = -1;            // -1 si murió por una señal
+    off_t leidoDeEntrada = -1;  // bytes de la entrada que el proceso consumió
 };
 
 // Ejecuta el programa con la entrada "7\n" en un fichero y la salida en otro.
@@ -52,7 +52,7 @@ Final ejecutarConSalidaEnFichero(std::vector<std::string> argumentos) {
     waitpid(hijo, &estado, 0);
     if (WIFEXITED(estado))
         f.estado = WEXITSTATUS(estado);
-    // El hijo comparte la posicion de lectura: si la pausa leyera, avanzaria.
+    // El hijo comparte la posición de lectura: si la pausa leyera, avanzaría.
     f.leidoDeEntrada = lseek(entrada, 0, SEEK_CUR);
     close(entrada);
     close(salida);
