@@ -1,5 +1,5 @@
-// ej03cadenaConsola lee con la entrada de C, que no vacia la salida: el aviso
-// debe llegar a un tubo antes de que el programa espere la linea.
+// ej03cadenaConsola lee con la entrada de C, que no vacía la salida: el aviso
+// debe llegar a un tubo antes de que el programa espere la línea.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -14,8 +14,8 @@
 
 namespace {
 
-// Lee del descriptor hasta que lo leido contenga buscado, se cierre o pase el
-// plazo. Devuelve si lo encontro.
+// Lee del descriptor hasta que lo leído contenga buscado, se cierre o pase el
+// plazo. Devuelve si lo encontró.
 bool leerHasta(int fd, std::string& leido, const std::string& buscado,
                std::chrono::milliseconds plazo) {
     auto limite = std::chrono::steady_clock::now() + plazo;
@@ -54,7 +54,7 @@ void leerHastaCierre(int fd, std::string& leido, std::chrono::milliseconds plazo
 }
 
 // Ejecuta la orden con la entrada y la salida en tubos, y solo escribe la
-// linea cuando el aviso ya ha llegado.
+// línea cuando el aviso ya ha llegado.
 void comprobarAvisoAntesDeLeer(std::vector<std::string> orden) {
     std::vector<char*> argumentos;
     for (std::string& a : orden)
@@ -77,8 +77,8 @@ void comprobarAvisoAntesDeLeer(std::vector<std::string> orden) {
     close(entrada[0]);
     close(salida[1]);
 
-    // Nadie ha escrito aun en su entrada: el aviso solo puede llegar si el
-    // programa vacia la salida antes de leer.
+    // Nadie ha escrito aún en su entrada: el aviso solo puede llegar si el
+    // programa vacía la salida antes de leer.
     std::string leido;
     bool avisoAntes =
         leerHasta(salida[0], leido, "Introducir una cadena: \n", std::chrono::seconds(5));
