@@ -35,7 +35,7 @@ int llamar() {
 // así que el fallo puede no verse hasta vaciarlo.
 inline int comprobarSalida(std::string_view programa, int estado) {
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << programa << "-ejercicios: no se pudo escribir la salida est\xE1ndar\n";
         return 1;
     }
