@@ -1,4 +1,4 @@
-// Lo que las transcripciones fijas no alcanzan: la notacion que una rutina
+// Lo que las transcripciones fijas no alcanzan: la notación que una rutina
 // deja a las siguientes dentro de un mismo proceso, lo que ej02caracter deja
 // sin leer y las conversiones definidas fuera de rango.
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 
 namespace {
 
-// La notacion fija que deja una prueba no debe pasar a la siguiente.
+// La notación fija que deja una prueba no debe pasar a la siguiente.
 class NotacionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,7 +76,7 @@ TEST_F(NotacionTest, AritmeticaYPrecisionSiguenLaNotacionQueDejaLaRutinaAnterior
             EXPECT_EQ(l.general, captura.tomar());
             f.rutina();
             captura.tomar();
-            // La notacion fija no es de un solo uso: sigue en la segunda.
+            // La notación fija no es de un solo uso: sigue en la segunda.
             for (int vez = 0; vez < 2; ++vez) {
                 l.rutina();
                 EXPECT_EQ(l.fija, captura.tomar());
@@ -148,8 +148,8 @@ TEST(ConversionesTest, RedondearAFloatDaElInfinitoSoloMasAllaDelMaximo) {
         {2147483647.0, 2147483648.0f},
         {1e-50, 0.0f},
         {maximo, maximo},
-        // Por debajo del punto medio entre el maximo y 2^128 aun redondea al
-        // maximo; desde el punto medio, al infinito.
+        // Por debajo del punto medio entre el máximo y 2^128 aún redondea al
+        // máximo; desde el punto medio, al infinito.
         {0x1.fffffefffffffp+127, maximo},
         {-0x1.fffffefffffffp+127, -maximo},
         {0x1.ffffffp+127, infinitoFloat},
