@@ -1,4 +1,5 @@
-// controldemo: sentencias de control (capitulo 4).
+// controldemo: sentencias de control (capítulo 4).
+#include <cstdio>
 #include <iostream>
 
 #include "ejercicios.h"
@@ -11,11 +12,12 @@ int main() {
     int j = 0;
     std::cin >> j;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "controldemo: no se pudo escribir la salida estandar\n";
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::cerr << "controldemo: no se pudo escribir la salida est\xE1ndar\n";
         return 1;
     }
     return 0;

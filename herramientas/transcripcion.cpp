@@ -3,12 +3,12 @@
 // estado de salida con la transcripción esperada. El uso completo está en
 // textoDeUso, y es lo que escribe --ayuda.
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1117,18 +1117,13 @@ bool transcribir(const Opciones& o) {
     return bien;
 }
 
-// Si CI nos deja sin entrada estándar, los tubos no deben ocupar 0, 1 o 2.
-void reservarDescriptoresEstandar() {
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (fcntl(fd, F_GETFD) < 0)
-            open("/dev/null", O_RDWR);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    reservarDescriptoresEstandar();
+    // Si CI nos deja sin entrada estándar, los tubos no deben ocupar 0, 1 o 2;
+    // y una salida de error sin lector no debe matar al comparador.
+    cuaderno::reservarDescriptoresEstandar();
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         const Opciones o = leerOpciones(argc, argv);
         if (o.ayuda) {

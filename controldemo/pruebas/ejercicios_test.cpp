@@ -1,10 +1,9 @@
-// Comportamiento de las rutinas del capitulo 4 que el recorrido fijo del
+// Comportamiento de las rutinas del capítulo 4 que el recorrido fijo del
 // programa no alcanza: otros contenidos, otros selectores, otros valores y
 // la lectura de palabras largas o ausentes.
 #include "ejercicios.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -114,53 +113,17 @@ TEST(EjerciciosTest, LeerPalabraConLaEntradaEnErrorDejaTextoVacio) {
     EXPECT_STREQ("", texto);
 }
 
-// Recoge lo escrito en el descriptor 1, por cout o por printf.
-class CapturaSalidaEstandar {
-public:
-    CapturaSalidaEstandar() : fichero_(std::tmpfile()) {
-        std::fflush(stdout);
-        guardado_ = dup(1);
-        dup2(fileno(fichero_), 1);
-    }
-    ~CapturaSalidaEstandar() {
-        terminar();
-        std::fclose(fichero_);
-    }
-    CapturaSalidaEstandar(const CapturaSalidaEstandar&) = delete;
-    CapturaSalidaEstandar& operator=(const CapturaSalidaEstandar&) = delete;
-
-    // Devuelve el descriptor 1 a su sitio y da lo escrito.
-    std::string terminar() {
-        if (guardado_ >= 0) {
-            std::fflush(stdout);
-            dup2(guardado_, 1);
-            close(guardado_);
-            guardado_ = -1;
-        }
-        std::string texto;
-        std::rewind(fichero_);
-        for (int c; (c = std::fgetc(fichero_)) != EOF;) {
-            texto += static_cast<char>(c);
-        }
-        return texto;
-    }
-
-private:
-    std::FILE* fichero_;
-    int guardado_ = -1;
-};
-
 TEST(EjerciciosTest, ControlDelTiempoEsperaOchoVecesYMideElBucle) {
     const std::clock_t espera = CLOCKS_PER_SEC / 50;  // 20 ms
     const std::clock_t antes = std::clock();
-    CapturaSalidaEstandar captura;
+    cuaderno::CapturaSalidaEstandar captura;
     controlDelTiempo(espera, 10000000);
     const std::string salida = captura.terminar();
     const double consumido = static_cast<double>(std::clock() - antes) / CLOCKS_PER_SEC;
 
     const double bucle = comprobarSalidaEj0403(salida, "10000000");
 
-    // Ocho esperas de 20 ms de procesador, mas el bucle.
+    // Ocho esperas de 20 ms de procesador, más el bucle.
     EXPECT_GE(consumido, 8 * 0.02);
     // El bucle corre de verdad y su tiempo es una parte del consumido.
     EXPECT_GT(bucle, 0.0);
