@@ -5,7 +5,11 @@
 # Avisos: cualquier aviso detiene la compilación.
 add_library(cuaderno_avisos INTERFACE)
 if(MSVC)
-  target_compile_options(cuaderno_avisos INTERFACE /W4 /WX)
+  # /W4 avisa también de lo que en GCC son -Wconversion (C4244, C4267) y
+  # -Wshadow (C4456 a C4459), que no se piden a las lecciones: tiposdemo
+  # enseña justo esas conversiones implícitas.
+  target_compile_options(cuaderno_avisos INTERFACE /W4 /WX
+    /wd4244 /wd4267 /wd4456 /wd4457 /wd4458 /wd4459)
 else()
   target_compile_options(cuaderno_avisos INTERFACE -Wall -Wextra -Wpedantic -Werror)
 endif()
