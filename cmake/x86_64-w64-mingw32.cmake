@@ -12,5 +12,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # Sin WINEDEBUG=-all, wine escribe sus avisos (fixme:...) en la salida de
-# error del programa, y la transcripción no coincidiría.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)
+# error del programa, y la transcripción no coincidiría. Con las direcciones
+# al azar, alguna vez (una de cada pocos miles) el cargador de wine encuentra
+# ocupado el sitio fijo de sus datos compartidos y termina con estado 1 sin
+# llegar a ejecutar el programa ("failed to map the shared user data"):
+# setarch -R lo ejecuta siempre con la misma disposición de la memoria.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all setarch -R wine)
