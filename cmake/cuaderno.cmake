@@ -1,4 +1,4 @@
-# Funciones de construccion comunes a todos los programas del cuaderno.
+# Funciones de construcción comunes a todos los programas del cuaderno.
 # Cada programa se describe en su propia carpeta con cuaderno_programa(), y
 # sus pruebas con cuaderno_pruebas_unitarias() y cuaderno_transcripcion().
 
@@ -69,17 +69,17 @@ elseif(CUADERNO_SANITIZADORES)
   target_link_options(cuaderno_opciones INTERFACE ${_sanitizadores})
 endif()
 
-# Prefijo de cada ejecucion de las transcripciones: el emulador de una
-# construccion cruzada, o valgrind.
+# Prefijo de cada ejecución de las transcripciones: el emulador de una
+# construcción cruzada, o valgrind.
 set(_envoltorio "")
 if(CMAKE_CROSSCOMPILING_EMULATOR)
   set(_envoltorio ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()
 set(CUADERNO_ENVOLTORIO "${_envoltorio}" CACHE STRING
   "Orden que antecede a cada programa en las transcripciones (lista de CMake)")
-# En una construccion cruzada el comparador debe ser del anfitrion.
+# En una construcción cruzada el comparador debe ser del anfitrión.
 set(CUADERNO_TRANSCRIPCION "" CACHE FILEPATH
-  "Comparador de transcripciones ya construido (si no, se construye aqui)")
+  "Comparador de transcripciones ya construido (si no, se construye aquí)")
 option(CUADERNO_PRUEBAS_UNITARIAS "Compila las pruebas de GoogleTest" ON)
 option(CUADERNO_VALGRIND "Ejecuta cada transcripcion bajo valgrind (memcheck)" OFF)
 
@@ -103,10 +103,10 @@ set(CUADERNO_ENTORNO_PRUEBAS
 
 # cuaderno_programa(NOMBRE FUENTES f... [EJECUTOR f] [FUGAS_PREVISTAS f])
 #
-# Crea la biblioteca NOMBRE_lib con las rutinas y clases del capitulo, el
+# Crea la biblioteca NOMBRE_lib con las rutinas y clases del capítulo, el
 # programa NOMBRE (main.cpp) y, con EJECUTOR, el ejecutor NOMBRE-ejercicios.
 # FUGAS_PREVISTAS nombra el fichero de supresiones de LeakSanitizer con las
-# funciones cuyos objetos no se liberan a proposito.
+# funciones cuyos objetos no se liberan a propósito.
 function(cuaderno_programa nombre)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EJECUTOR;FUGAS_PREVISTAS" "FUENTES")
   add_library(${nombre}_lib STATIC ${ARG_FUENTES})
@@ -132,8 +132,8 @@ function(cuaderno_programa nombre)
   set_property(TARGET ${nombre}_lib PROPERTY CUADERNO_FUGAS "${_fugas}")
 
   # Las mismas fugas previstas, para memcheck, que compara nombres codificados:
-  # "leak:f(" es exactamente la funcion libre f (_Z<largo>f...); "leak:f", toda
-  # funcion cuyo nombre contenga f, como en LeakSanitizer.
+  # "leak:f(" es exactamente la función libre f (_Z<largo>f...); "leak:f", toda
+  # función cuyo nombre contenga f, como en LeakSanitizer.
   set(_valgrind "")
   if(ARG_FUGAS_PREVISTAS)
     set(_valgrind ${CMAKE_CURRENT_BINARY_DIR}/fugas-previstas.valgrind.supp)

@@ -15,6 +15,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # error del programa, y la transcripción no coincidiría. Con las direcciones
 # al azar, alguna vez (una de cada pocos miles) el cargador de wine encuentra
 # ocupado el sitio fijo de sus datos compartidos y termina con estado 1 sin
-# llegar a ejecutar el programa ("failed to map the shared user data"):
+# llegar a ejecutar el programa (`failed to map the shared user data`):
 # setarch -R lo ejecuta siempre con la misma disposición de la memoria.
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all setarch -R wine)
