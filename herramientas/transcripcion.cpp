@@ -446,9 +446,8 @@ struct Paso {
     std::size_t obtenida;
 };
 
-// El recorrido del tramo distinto, de las esperadas desde ini hasta finE y
-// de las obtenidas desde ini hasta finO: el que casa más líneas (la
-// subsucesión común más larga).
+// El recorrido del tramo distinto, entre el principio y el final comunes,
+// que casa más líneas sin cambiar su orden.
 void alinearTramo(const std::vector<LineaEsperada>& e, const std::vector<LineaObtenida>& o,
                   std::size_t ini, std::size_t finE, std::size_t finO, std::vector<Paso>& pasos) {
     const std::size_t n = finE - ini;
@@ -463,8 +462,8 @@ void alinearTramo(const std::vector<LineaEsperada>& e, const std::vector<LineaOb
             pasos.push_back({Cambio::nueva, finE, ini + k});
         return;
     }
-    // comun[i][j]: cuántas líneas casan como mucho entre las esperadas desde
-    // ini + i y las obtenidas desde ini + j.
+    // En [i][j], cuántas líneas casan como mucho entre las esperadas y las
+    // obtenidas que quedan tras saltar i y j del tramo.
     std::vector<std::vector<std::size_t>> comun(n + 1, std::vector<std::size_t>(m + 1, 0));
     for (std::size_t i = n; i-- > 0;) {
         for (std::size_t j = m; j-- > 0;) {
