@@ -27,5 +27,14 @@ function(_cuaderno_web)
     COMMENT "Sitio del cuaderno en ${_sitio}"
     VERBATIM)
   add_custom_target(sitio ALL DEPENDS ${_sitio}/index.html)
+
+  # Cada programa en su página, en el chromium del sistema; las capturas
+  # quedan en build-web/capturas.
+  foreach(p IN LISTS CUADERNO_PROGRAMAS)
+    add_test(NAME navegador.${p}
+      COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio}
+        --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
+    set_tests_properties(navegador.${p} PROPERTIES LABELS "navegador;${p}" TIMEOUT 120)
+  endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _cuaderno_web)

@@ -88,6 +88,39 @@ export class Consola {
     this.estado = null;
     this.salida = [];
     this.errores = [];
+    this.pendientes = 0;
+    this.generacion = 0;
+    this.esperando = false;
+    this.cola = [];
+  }
+
+  // El programa espera una línea y el terminal ya muestra todo lo escrito.
+  get quieto() {
+    return this.esperando && !this.cola.length && this.pendientes === 0;
+  }
+
+  // Lo que muestra el terminal, línea a línea (las partidas por el ancho,
+  // unidas), sin los blancos del final de cada línea.
+  texto() {
+    const buffer = this.terminal.buffer.active;
+    const lineas = [];
+    for (let i = 0; i < buffer.length; i++) {
+      const linea = buffer.getLine(i);
+      const siguiente = buffer.getLine(i + 1);
+      const partida = siguiente !== undefined && siguiente.isWrapped;
+      const texto = linea.translateToString(!partida);
+      if (linea.isWrapped && lineas.length) lineas[lineas.length - 1] += texto;
+      else lineas.push(texto);
+    }
+    return lineas.join('\n').replace(/ +(?=\n)/g, '').replace(/\s+$/, '');
+  }
+
+  escribir(texto) {
+    this.pendientes++;
+    const generacion = this.generacion;
+    this.terminal.write(texto, () => {
+      if (generacion === this.generacion) this.pendientes--;
+    });
   }
 
   get ejecutando() {
@@ -107,6 +140,8 @@ export class Consola {
   ejecutar(programa, argumentos) {
     this.parar(false);
     this.terminal.reset();
+    this.generacion++;
+    this.pendientes = 0;
     this.estado = null;
     this.salida = [];
     this.errores = [];
@@ -156,7 +191,7 @@ export class Consola {
         (m.fd === 2 ? this.errores : this.salida).push(...m.bytes);
         const texto = WINDOWS_1252.decode(m.bytes);
         if (texto.length) {
-          this.terminal.write(texto);
+          this.escribir(texto);
           this.columnaCero = texto.endsWith('\n');
         }
         break;
@@ -189,12 +224,12 @@ export class Consola {
 
   escribirNota(texto) {
     const salto = this.columnaCero ? '' : '\n';
-    this.terminal.write(`${salto}\x1b[2m[${texto}]\x1b[0m\n`);
+    this.escribir(`${salto}\x1b[2m[${texto}]\x1b[0m\n`);
     this.columnaCero = true;
   }
 
   eco(texto) {
-    this.terminal.write(texto);
+    this.escribir(texto);
     if (texto.length) this.columnaCero = texto.endsWith('\n');
   }
 
