@@ -139,9 +139,11 @@ export class Consola {
 
   ejecutar(programa, argumentos) {
     this.parar(false);
-    this.terminal.reset();
+    // El borrado va en la cola de escritura del terminal, tras lo que aún
+    // quede por mostrar del programa anterior: reset() lo haría antes.
     this.generacion++;
     this.pendientes = 0;
+    this.escribir('\x1bc');
     this.estado = null;
     this.salida = [];
     this.errores = [];
