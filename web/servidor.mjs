@@ -30,7 +30,9 @@ const CABECERAS = {
   'Cache-Control': 'no-cache',
 };
 
-export function servir(carpeta, puerto = 0) {
+// alEnviar(ruta, bytes), si se da, sabe cuántos bytes de cuerpo salen por
+// cada respuesta (el banco de medidas lo usa).
+export function servir(carpeta, puerto = 0, { alEnviar } = {}) {
   const base = resolve(carpeta);
   const comprimidos = new Map();
 
@@ -67,6 +69,7 @@ export function servir(carpeta, puerto = 0) {
       cabeceras['Content-Encoding'] = 'gzip';
     }
     cabeceras['Content-Length'] = cuerpo.length;
+    alEnviar?.(ruta, peticion.method === 'HEAD' ? 0 : cuerpo.length);
     respuesta.writeHead(200, cabeceras);
     respuesta.end(peticion.method === 'HEAD' ? undefined : cuerpo);
   });

@@ -8,52 +8,19 @@
 // Uso: node web/pruebas/navegador.mjs --sitio DIR --capturas DIR PROGRAMA...
 // CHROMIUM elige el navegador (por omisión, chromium en el PATH).
 
-import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { chromium } from 'playwright-core';
 import { raiz } from '../lista.mjs';
 import { servir } from '../servidor.mjs';
 import { CASOS } from './casos.mjs';
+import { abrirNavegador } from './chromium.mjs';
 import { comoTerminal, comparar, decodificar, visible } from './transcripcion.mjs';
 
 const { values: opciones, positionals: programas } = parseArgs({
   allowPositionals: true,
   options: { sitio: { type: 'string' }, capturas: { type: 'string' } },
 });
-
-export function buscarChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const nombre of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('which', [nombre], { encoding: 'utf8' }).trim();
-    } catch {
-      // Sigue con el siguiente nombre.
-    }
-  }
-  throw new Error('No se encuentra chromium en el PATH (o dilo en CHROMIUM)');
-}
-
-// Las banderas que evitan que chromium intente conectarse fuera al arrancar.
-export const BANDERAS = [
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
-
-export async function abrirNavegador() {
-  return chromium.launch({
-    executablePath: buscarChromium(),
-    args: BANDERAS,
-    // playwright quita el aislamiento de chromium salvo que se pida; como
-    // root no arranca con él.
-    chromiumSandbox: process.getuid?.() !== 0,
-  });
-}
 
 function fuentes(programa, ficheros) {
   return ficheros.map((f) => readFileSync(join(raiz, programa, 'pruebas', f), 'latin1'));
