@@ -28,9 +28,10 @@ function(_cuaderno_web)
     VERBATIM)
   add_custom_target(sitio ALL DEPENDS ${_sitio}/index.html)
 
-  # Cada programa en su página, en el chromium del sistema; las capturas
-  # quedan en build-web/capturas.
-  foreach(p IN LISTS CUADERNO_PROGRAMAS)
+  # Cada programa en su página, en el chromium del sistema, y lo que el
+  # terminal hace además de leer líneas; las capturas quedan en
+  # build-web/capturas.
+  foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal)
     add_test(NAME navegador.${p}
       COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio}
         --capturas ${CMAKE_BINARY_DIR}/capturas ${p})

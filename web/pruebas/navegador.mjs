@@ -6,6 +6,7 @@
 // captura de cada página en la carpeta de capturas.
 //
 // Uso: node web/pruebas/navegador.mjs --sitio DIR --capturas DIR PROGRAMA...
+// (o `terminal`: Ctrl+D, parar y volver a ejecutar)
 // CHROMIUM elige el navegador (por omisión, chromium en el PATH).
 
 import { mkdirSync, readFileSync } from 'node:fs';
@@ -128,6 +129,38 @@ async function ejecutarCaso(pagina, programa, caso) {
   }
 }
 
+// Lo que el terminal hace además de teclear líneas, en la página de
+// punterosdemo: Ctrl+D con la línea a medias la entrega sin fin de línea y,
+// en una línea vacía, acaba la entrada; Parar detiene el programa, que
+// vuelve a empezar con Ejecutar.
+async function probarTerminal(pagina) {
+  console.log('Ctrl+D:');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  await pagina.locator('#terminal').click();
+  await pagina.keyboard.type('Hola, mundo');
+  await pagina.keyboard.press('Control+D');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  await pagina.keyboard.press('Control+D');
+  await pagina.waitForFunction(() => window.cuaderno.estado !== null);
+  const textos = fuentes('punterosdemo', ['aviso.salida', 'eco_hola.salida', 'direcciones_consola.salida']);
+  const salida = await pagina.evaluate(() => String.fromCharCode(...window.cuaderno.salida));
+  comprobar('la línea sin final y el fin de la entrada', comparar(esperado(textos), salida), salida);
+  igual('el estado', 0, await pagina.evaluate(() => window.cuaderno.estado));
+
+  console.log('Parar y volver a ejecutar:');
+  await pagina.click('#ejecutar');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  await pagina.click('#parar');
+  igual('ya no corre', false, await pagina.evaluate(() => window.cuaderno.ejecutando));
+  await pagina.waitForFunction(() => window.cuaderno.pendientes === 0);
+  const detenido = await pagina.evaluate(() => window.cuaderno.texto());
+  igual('el terminal lo dice', true, detenido.endsWith('[Programa detenido]'));
+  await pagina.click('#ejecutar');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  const pantalla = await pagina.evaluate(() => window.cuaderno.texto());
+  comprobar('vuelve a empezar', comparar(comoTerminal(esperado(textos.slice(0, 1))), pantalla), pantalla);
+}
+
 async function probar(navegador, direccion, programa) {
   const contexto = await navegador.newContext({ viewport: { width: 1400, height: 900 } });
   const pagina = await contexto.newPage();
@@ -135,8 +168,13 @@ async function probar(navegador, direccion, programa) {
     fallos++;
     console.log(`  MAL: error en la página: ${e.message}`);
   });
-  await pagina.goto(`${direccion}${programa}.html`);
-  for (const caso of [].concat(CASOS[programa])) await ejecutarCaso(pagina, programa, caso);
+  if (programa === 'terminal') {
+    await pagina.goto(`${direccion}punterosdemo.html`);
+    await probarTerminal(pagina);
+  } else {
+    await pagina.goto(`${direccion}${programa}.html`);
+    for (const caso of [].concat(CASOS[programa])) await ejecutarCaso(pagina, programa, caso);
+  }
   if (opciones.capturas) {
     mkdirSync(opciones.capturas, { recursive: true });
     const captura = join(opciones.capturas, `${programa}.png`);
@@ -154,7 +192,7 @@ const { servidor, direccion } = await servir(opciones.sitio, 0);
 const navegador = await abrirNavegador();
 try {
   for (const programa of programas) {
-    if (!CASOS[programa]) throw new Error(`sin caso para ${programa}`);
+    if (!CASOS[programa] && programa !== 'terminal') throw new Error(`sin caso para ${programa}`);
     await probar(navegador, direccion, programa);
   }
 } finally {
