@@ -16,10 +16,14 @@ function(_cuaderno_web)
     ${_web}/pagina/capitulo.js ${_web}/pagina/consola.js ${_web}/pagina/estilo.css
     ${_web}/pagina/trabajador.js ${_web}/package-lock.json)
   foreach(p IN LISTS CUADERNO_PROGRAMAS)
-    list(APPEND _dependencias ${p} ${CMAKE_SOURCE_DIR}/${p}/README.md)
+    set(_ejecutables ${p})
     if(TARGET ${p}-ejercicios)
-      list(APPEND _dependencias ${p}-ejercicios)
+      list(APPEND _ejecutables ${p}-ejercicios)
     endif()
+    # El preámbulo de la página (--pre-js del preset) va dentro de cada
+    # ejecutable: si cambia, se vuelven a enlazar.
+    set_property(TARGET ${_ejecutables} APPEND PROPERTY LINK_DEPENDS ${_web}/programa/previo.js)
+    list(APPEND _dependencias ${_ejecutables} ${CMAKE_SOURCE_DIR}/${p}/README.md)
   endforeach()
   add_custom_command(OUTPUT ${_sitio}/index.html
     COMMAND ${CUADERNO_NODE} ${_web}/construir.mjs --bin ${CMAKE_BINARY_DIR}/bin --sitio ${_sitio}
