@@ -51,7 +51,7 @@ export function servir(carpeta, puerto = 0, { alEnviar } = {}) {
     if (ruta.endsWith('/')) ruta += 'index.html';
     const fichero = resolve(join(base, ruta));
     const tipo = TIPOS[extname(fichero)];
-    // Nada fuera de la carpeta, ni nada que no sea del sitio (_headers, por ejemplo).
+    // Nada fuera de la carpeta, ni nada que no sea del sitio (`_headers`, por ejemplo).
     if (!fichero.startsWith(base + sep) || ruta.includes('\0') || !tipo) return enviar(404, 'No existe\n');
     let info;
     try {

@@ -140,7 +140,7 @@ export class Consola {
   ejecutar(programa, argumentos) {
     this.parar(false);
     // El borrado va en la cola de escritura del terminal, tras lo que aún
-    // quede por mostrar del programa anterior: reset() lo haría antes.
+    // quede por mostrar del programa anterior: `reset()` lo haría antes.
     this.generacion++;
     this.pendientes = 0;
     this.escribir('\x1bc');

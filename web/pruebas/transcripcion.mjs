@@ -6,7 +6,7 @@
 
 const HEX = /^[0-9A-Fa-f]{2}$/;
 
-// Piezas de un fichero esperado: {marcador, texto, ambito}. El texto es una
+// Piezas de un fichero esperado: {marcador, texto, ámbito}. El texto es una
 // cadena de bytes (un carácter por byte, de 0 a 255).
 export function decodificar(fuente, ambito) {
   const piezas = [];
