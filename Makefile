@@ -6,6 +6,7 @@
 #   make comparar PROGRAMA=clasesdemo [RUTINA=...] en qué difiere su salida de la
 #                                                 del cuaderno, línea a línea
 #   make test                                     construye y ejecuta todas las pruebas
+#   make web                                      el cuaderno en el navegador, en 127.0.0.1
 #
 # Los nombres llegan al lanzador por el entorno, nunca dentro de la orden: lo
 # que se escriba en ellos no puede cambiar lo que se ejecuta.
@@ -24,3 +25,8 @@ comparar:
 
 test:
 	cmake --workflow --preset default
+
+.PHONY: web
+
+web:
+	@web/servir
