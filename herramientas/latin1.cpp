@@ -4,11 +4,11 @@
 //
 // Los programas escriben Windows-1252 (la "ó" es el byte 0xF3); una terminal
 // UTF-8 mostraría esos bytes como símbolos extraños. latin1 pasa a UTF-8 lo
-// que el programa escribe y a Windows-1252 lo que se teclea (la "ñ" llega
+// que el programa escribe y a Windows-1252 lo que se teclea (la `ñ` llega
 // como el byte 0xF1). Si la terminal no es UTF-8, los bytes pasan tal cual.
 //
-// En una terminal, el programa corre en un pseudoterminal, como con script o
-// luit: ve una terminal, así que escribe cada línea en cuanto la termina, y
+// En una terminal, el programa corre en un pseudoterminal, como con `script` o
+// `luit`: ve una terminal, así que escribe cada línea en cuanto la termina, y
 // la disciplina de línea del pseudoterminal hace el eco, la edición, Ctrl+C,
 // Ctrl+D y Ctrl+Z. Si la entrada o la salida de latin1 no es una terminal,
 // latin1 es un filtro con tubos. Sale con el estado del programa (128 + la
@@ -80,11 +80,11 @@ void decir(const std::string& utf8) {
 // El programa arrancado, o por qué no se pudo.
 struct Arranque {
     pid_t hijo = -1;
-    int error = 0;  // el errno de execvp, o 0
+    int error = 0;  // el `errno` de `execvp`, o 0
 };
 
 // Arranca el programa tras preparar sus descriptores en el hijo con
-// `preparar`. Un tubo que se cierra al ejecutar trae el errno si execvp
+// `preparar`. Un tubo que se cierra al ejecutar trae el `errno` si `execvp`
 // falla: así el mensaje y el estado los da latin1, antes de tocar la terminal.
 Arranque arrancar(char** argumentos, const std::function<bool()>& preparar) {
     Arranque a;
@@ -314,7 +314,7 @@ int comoFiltro(char** argumentos, bool convertir) {
 // ---------------------------------------------------------------------------
 // En una terminal: el programa en un pseudoterminal.
 
-// Las señales llegan como marcas y un byte en un tubo que despierta a poll.
+// Las señales llegan como marcas y un byte en un tubo que despierta a `poll`.
 volatile sig_atomic_t gCambioDeTamano = 0;
 volatile sig_atomic_t gHijoCambio = 0;
 volatile sig_atomic_t gSenalRecibida = 0;
@@ -453,7 +453,7 @@ private:
     }
 
     // Ctrl+Z paró al programa: latin1 para a su grupo, como haría la
-    // terminal, con la terminal restaurada; al continuar (fg), vuelve al
+    // terminal, con la terminal restaurada; al continuar (`fg`), vuelve al
     // modo crudo y hace continuar al programa.
     void suspender() {
         cruda_.restaurar();
@@ -533,8 +533,9 @@ private:
 
 int enTerminal(char** argumentos, bool convertir, const termios& original) {
     // El pseudoterminal empieza como la terminal: sus modos y su tamaño. Si se
-    // convierte, el programa lee bytes sueltos: IUTF8 borraría con cada
-    // retroceso, además de "¿" o "ª", el byte anterior.
+    // convierte, sin IUTF8: el programa lee bytes de Windows-1252, y con él un
+    // retroceso tras "¿" (0xBF, de continuación en UTF-8) borraría también el
+    // byte anterior.
     termios delPrograma = original;
     if (convertir)
         delPrograma.c_iflag &= ~static_cast<tcflag_t>(IUTF8);

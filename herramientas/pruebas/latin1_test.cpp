@@ -200,7 +200,7 @@ TEST(Latin1EnTerminal, CtrlCYCtrlDComoEnLaTerminal) {
 }
 
 // El 0x80 es el euro de Windows-1252; los cinco bytes que Windows-1252 no
-// define se ven como U+FFFD.
+// define se ven como `U+FFFD`.
 TEST(Latin1EnTerminal, LaSalidaPasaDeWindows1252AUtf8) {
     EnTerminal t(sh("printf '\\200 \\361 \\201\\215\\217\\220\\235 \\223\\224\\n'"));
     EXPECT_EQ(0, t.terminar());
@@ -210,7 +210,7 @@ TEST(Latin1EnTerminal, LaSalidaPasaDeWindows1252AUtf8) {
         t.salida());
 }
 
-// "ñ" llega como 0xF1 y "€" como 0x80; "Ω", que Windows-1252 no tiene, como
+// La `ñ` llega como 0xF1 y el `€` como 0x80; la `Ω`, que Windows-1252 no tiene, como
 // '?'. Sin UTF-8 en la terminal, los bytes pasan tal cual en los dos
 // sentidos.
 TEST(Latin1EnTerminal, LoTecleadoPasaAWindows1252SiLaTerminalEsUtf8) {
