@@ -22,6 +22,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -84,9 +85,10 @@ struct Arranque {
 };
 
 // Arranca el programa tras preparar sus descriptores en el hijo con
-// `preparar`. Un tubo que se cierra al ejecutar trae el `errno` si `execvp`
+// `preparar`, que recibe el extremo del aviso. Un tubo que se cierra al
+// ejecutar trae el `errno` si `execvp`
 // falla: así el mensaje y el estado los da latin1, antes de tocar la terminal.
-Arranque arrancar(char** argumentos, const std::function<bool()>& preparar) {
+Arranque arrancar(char** argumentos, const std::function<bool(int avisar)>& preparar) {
     Arranque a;
     Descriptor aviso;
     Descriptor avisar;
@@ -98,7 +100,7 @@ Arranque arrancar(char** argumentos, const std::function<bool()>& preparar) {
     if (a.hijo == 0) {
         // latin1 ignora SIGPIPE; el programa, como lanzado por un shell, no.
         signal(SIGPIPE, SIG_DFL);
-        if (preparar())
+        if (preparar(avisar.fd()))
             execvp(argumentos[0], argumentos);
         const int error = errno;
         cuaderno::escribirTodo(
@@ -292,7 +294,7 @@ int comoFiltro(char** argumentos, bool convertir) {
         decir(std::string("latin1: ") + std::strerror(errno) + "\n");
         return 1;
     }
-    const Arranque a = arrancar(argumentos, [&tubos] {
+    const Arranque a = arrancar(argumentos, [&tubos](int) {
         // Los demás descriptores se cierran al ejecutar: son de adoptarDescriptor.
         return dup2(tubos.entrada.fd(), 0) == 0 && dup2(tubos.salida.fd(), 1) == 1 &&
                dup2(tubos.error.fd(), 2) == 2;
@@ -342,6 +344,65 @@ void instalarManejadores() {
     accion.sa_flags = SA_RESTART;
     for (const int senal : {SIGWINCH, SIGCHLD, SIGTERM, SIGHUP, SIGINT, SIGQUIT})
         sigaction(senal, &accion, nullptr);
+}
+
+// El guardián: el primer proceso de la sesión del pseudoterminal, que hace
+// lo que un shell con control de trabajos. El programa va en otro grupo,
+// con padre en su misma sesión: si no, su grupo quedaría huérfano y la
+// terminal no lo pararía con Ctrl+Z. Cuando el programa se para, el
+// guardián se para también, para que latin1 lo vea; al continuar, hace
+// continuar al programa. Termina como el programa.
+[[noreturn]] void guardar(pid_t programa) {
+    for (const int senal : {SIGWINCH, SIGCHLD, SIGTERM, SIGHUP, SIGINT, SIGQUIT})
+        signal(senal, SIG_DFL);
+    for (;;) {
+        int estado = 0;
+        const pid_t visto = waitpid(programa, &estado, WUNTRACED);
+        if (visto < 0 && errno == EINTR)
+            continue;
+        if (visto < 0)
+            _exit(1);
+        if (WIFSTOPPED(estado)) {
+            raise(SIGSTOP);
+            kill(-programa, SIGCONT);
+            continue;
+        }
+        if (WIFSIGNALED(estado)) {
+            // La misma señal, sin volcado: el programa ya hizo el suyo.
+            const rlimit sinVolcado = {0, 0};
+            setrlimit(RLIMIT_CORE, &sinVolcado);
+            signal(WTERMSIG(estado), SIG_DFL);
+            raise(WTERMSIG(estado));
+            _exit(128 + WTERMSIG(estado));
+        }
+        _exit(WEXITSTATUS(estado));
+    }
+}
+
+// En el hijo de latin1: la sesión con el pseudoterminal como terminal de
+// control y el guardián; lo que sigue (verdadero) es ya el programa, en su
+// grupo, en primer plano y con el pseudoterminal en 0, 1 y 2.
+bool prepararSesion(int esclavo, int maestro, int avisar) {
+    sigset_t ninguna;
+    sigemptyset(&ninguna);
+    sigprocmask(SIG_SETMASK, &ninguna, nullptr);
+    if (setsid() < 0 || ioctl(esclavo, TIOCSCTTY, 0) != 0)
+        return false;
+    const pid_t programa = fork();
+    if (programa < 0)
+        return false;
+    if (programa > 0) {
+        // Solo el programa avisa de un fallo al ejecutarse.
+        close(avisar);
+        close(maestro);
+        close(esclavo);
+        guardar(programa);
+    }
+    // Pasar al primer plano desde otro grupo manda SIGTTOU, salvo ignorada.
+    signal(SIGTTOU, SIG_IGN);
+    const bool enPrimerPlano = setpgid(0, 0) == 0 && tcsetpgrp(esclavo, getpid()) == 0;
+    signal(SIGTTOU, SIG_DFL);
+    return enPrimerPlano && dup2(esclavo, 0) == 0 && dup2(esclavo, 1) == 1 && dup2(esclavo, 2) == 2;
 }
 
 // La terminal de latin1 en modo crudo mientras vive: cada tecla pasa tal
@@ -423,8 +484,10 @@ private:
             copiarTamano();
         }
         if (gSenalRecibida != 0) {
-            // Quien mata a latin1 quiere matar al programa: se le pasa.
-            kill(hijo_, gSenalRecibida);
+            // Quien mata a latin1 quiere matar al programa: se le pasa, al
+            // grupo en primer plano del pseudoterminal.
+            const pid_t primerPlano = tcgetpgrp(maestro_.fd());
+            kill(primerPlano > 0 ? -primerPlano : hijo_, gSenalRecibida);
             gSenalRecibida = 0;
         }
         if (gHijoCambio != 0) {
@@ -452,15 +515,17 @@ private:
         terminado_ = true;
     }
 
-    // Ctrl+Z paró al programa: latin1 para a su grupo, como haría la
-    // terminal, con la terminal restaurada; al continuar (`fg`), vuelve al
-    // modo crudo y hace continuar al programa.
+    // Ctrl+Z paró al programa (y el guardián se paró con él): latin1 para a
+    // su propio grupo, como haría la terminal, con la terminal restaurada; al
+    // continuar (`fg`), vuelve al modo crudo y hace continuar al guardián, que
+    // hace continuar al programa. En un grupo huérfano la parada no llega y
+    // todo sigue en el acto.
     void suspender() {
         cruda_.restaurar();
         kill(0, SIGTSTP);
         cruda_.activar();
         copiarTamano();
-        kill(-hijo_, SIGCONT);
+        kill(hijo_, SIGCONT);
     }
 
     void leerTeclado() {
@@ -561,23 +626,20 @@ int enTerminal(char** argumentos, bool convertir, const termios& original) {
     gDespertar = avisar.fd();
     instalarManejadores();
 
-    const Arranque a = arrancar(argumentos, [&esclavo] {
-        // Una sesión propia con el pseudoterminal como terminal de control: las
-        // teclas de control le mandan señales a él.
-        sigset_t ninguna;
-        sigemptyset(&ninguna);
-        sigprocmask(SIG_SETMASK, &ninguna, nullptr);
-        return setsid() >= 0 && ioctl(esclavo.fd(), TIOCSCTTY, 0) == 0 &&
-               dup2(esclavo.fd(), 0) == 0 && dup2(esclavo.fd(), 1) == 1 &&
-               dup2(esclavo.fd(), 2) == 2;
+    // En modo crudo antes de que el programa escriba nada: una tecla pulsada
+    // tras ver su primera línea ya va al pseudoterminal.
+    TerminalCruda cruda(original);
+    const Arranque a = arrancar(argumentos, [&esclavo, &maestro](int aviso) {
+        return prepararSesion(esclavo.fd(), maestro.fd(), aviso);
     });
-    if (a.hijo < 0)
+    if (a.hijo < 0) {
+        cruda.restaurar();
         return noArrancado(argumentos[0], a.error);
+    }
     esclavo.cerrar();  // así, al cerrarlo el programa, el maestro lo nota
     fcntl(maestro.fd(), F_SETFL, fcntl(maestro.fd(), F_GETFL) | O_NONBLOCK);
 
     Escritura escritura(convertir);
-    TerminalCruda cruda(original);
     Sesion sesion(std::move(maestro), a.hijo, convertir, cruda, escritura, despertar.fd());
     const int estado = sesion.atender();
     cruda.restaurar();

@@ -28,11 +28,45 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
+// En el hijo, con la terminal de la prueba en 0, 1 y 2: hace de shell con
+// control de trabajos. latin1 va en su propio grupo, en primer plano; si se
+// para, se dice en una línea si dejó la terminal restaurada, y se le hace
+// continuar en primer plano, como con `fg`.
+[[noreturn]] void comoUnShell(char** orden) {
+    signal(SIGTTOU, SIG_IGN);  // para cambiar el primer plano desde fuera de él
+    const pid_t latin1 = fork();
+    if (latin1 == 0) {
+        if (setpgid(0, 0) == 0 && tcsetpgrp(0, getpid()) == 0) {
+            signal(SIGTTOU, SIG_DFL);
+            execv(orden[0], orden);
+        }
+        _exit(120);
+    }
+    for (;;) {
+        int estado = 0;
+        const pid_t visto = waitpid(latin1, &estado, WUNTRACED);
+        if (visto < 0 && errno == EINTR)
+            continue;
+        if (visto < 0)
+            _exit(121);
+        if (!WIFSTOPPED(estado))
+            _exit(WIFSIGNALED(estado) ? 128 + WTERMSIG(estado) : WEXITSTATUS(estado));
+        tcsetpgrp(0, getpgrp());
+        termios modos = {};
+        tcgetattr(0, &modos);
+        cuaderno::escribirTodo(1, (modos.c_lflag & ICANON) != 0 ? "[parado, modos restaurados]\n"
+                                                                : "[parado, modos crudos]\n");
+        tcsetpgrp(0, latin1);
+        kill(-latin1, SIGCONT);
+    }
+}
+
 // latin1 con los argumentos dados, en un pseudoterminal propio de 24 filas y
 // 80 columnas, con LC_ALL=idioma.
 class EnTerminal {
 public:
-    explicit EnTerminal(const std::vector<std::string>& argumentos, const char* idioma = "C.UTF-8")
+    explicit EnTerminal(const std::vector<std::string>& argumentos, const char* idioma = "C.UTF-8",
+                        bool conShell = false)
         : limite_(Reloj::now() + std::chrono::seconds(20)) {
         winsize tamano = {};
         tamano.ws_row = 24;
@@ -55,8 +89,11 @@ public:
         if (hijo_ == 0) {
             if (setsid() >= 0 && ioctl(esclavoPropio.fd(), TIOCSCTTY, 0) == 0 &&
                 dup2(esclavoPropio.fd(), 0) == 0 && dup2(esclavoPropio.fd(), 1) == 1 &&
-                dup2(esclavoPropio.fd(), 2) == 2 && setenv("LC_ALL", idioma, 1) == 0)
+                dup2(esclavoPropio.fd(), 2) == 2 && setenv("LC_ALL", idioma, 1) == 0) {
+                if (conShell)
+                    comoUnShell(orden.data());
                 execv(orden[0], orden.data());
+            }
             _exit(120);
         }
         fcntl(maestro_.fd(), F_SETFL, fcntl(maestro_.fd(), F_GETFL) | O_NONBLOCK);
@@ -97,6 +134,18 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return -1;
+    }
+
+    // Espera a que latin1 ponga la terminal en modo crudo.
+    bool esperarModoCrudo() const {
+        for (;;) {
+            termios modos = {};
+            if (tcgetattr(maestro_.fd(), &modos) == 0 && (modos.c_lflag & ICANON) == 0)
+                return true;
+            if (Reloj::now() >= limite_)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     void cambiarTamano(unsigned short filas, unsigned short columnas) const {
@@ -197,6 +246,22 @@ TEST(Latin1EnTerminal, CtrlCYCtrlDComoEnLaTerminal) {
         EXPECT_EQ(0, t.terminar());
         EXPECT_TRUE(t.modosRestaurados());
     }
+}
+
+// Ctrl+Z para al programa y a latin1 con él, con la terminal restaurada,
+// como a un programa arrancado directamente; al continuar, todo sigue.
+TEST(Latin1EnTerminal, CtrlZParaYElProgramaSigueAlContinuar) {
+    EnTerminal t(sh("echo listo && cat && echo fin"), "C.UTF-8", true);
+    ASSERT_TRUE(t.esperar("listo\r\n")) << t.salida();
+    t.teclear("\x1A");
+    ASSERT_TRUE(t.esperar("[parado, modos restaurados]\r\n")) << t.salida();
+    ASSERT_TRUE(t.esperarModoCrudo());
+    t.teclear("dos\r");
+    ASSERT_TRUE(t.esperar("dos\r\ndos\r\n")) << t.salida();  // el eco y lo que cat escribe
+    t.teclear("\x04");
+    EXPECT_TRUE(t.esperar("fin\r\n")) << t.salida();
+    EXPECT_EQ(0, t.terminar());
+    EXPECT_TRUE(t.modosRestaurados());
 }
 
 // El 0x80 es el euro de Windows-1252; los cinco bytes que Windows-1252 no
