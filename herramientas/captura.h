@@ -68,9 +68,9 @@ private:
     Descriptor guardado_;
 };
 
-// Como std::tmpfile, pero en la carpeta de TMPDIR, que std::tmpfile no
-// respeta: un fichero ya borrado, abierto para leer y escribir, o nullptr.
-// Se cierra con std::fclose.
+// Como `std::tmpfile`, pero en la carpeta de TMPDIR, que `std::tmpfile` no
+// respeta: un fichero ya borrado, abierto para leer y escribir, o `nullptr`.
+// Se cierra con `std::fclose`.
 inline std::FILE* abrirFicheroTemporal() {
     const Descriptor fichero = crearFicheroBorrado("cuaderno-fichero");
     const int copia = fichero.abierto() ? dup(fichero.fd()) : -1;

@@ -85,9 +85,9 @@ struct Arranque {
 };
 
 // Arranca el programa tras preparar sus descriptores en el hijo con
-// `preparar`, que recibe el extremo del aviso. Un tubo que se cierra al
-// ejecutar trae el `errno` si `execvp`
-// falla: así el mensaje y el estado los da latin1, antes de tocar la terminal.
+// `preparar`, que recibe el extremo del aviso: un tubo que se cierra al
+// ejecutar y trae el `errno` si `execvp` falla. Así el mensaje y el estado
+// los da latin1.
 Arranque arrancar(char** argumentos, const std::function<bool(int avisar)>& preparar) {
     Arranque a;
     Descriptor aviso;

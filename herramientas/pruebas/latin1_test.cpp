@@ -228,29 +228,18 @@ TEST(Latin1EnTerminal, ElEstadoYLaSenalPasan) {
 
 // Las teclas de control las interpreta la disciplina de línea del
 // pseudoterminal, y la terminal de la prueba vuelve a sus modos al final.
-TEST(Latin1EnTerminal, CtrlCYCtrlDComoEnLaTerminal) {
-    {
-        EnTerminal t(sh("echo listo && exec cat"));
-        ASSERT_TRUE(t.esperar("listo\r\n")) << t.salida();
-        t.teclear("\x03");
-        EXPECT_EQ(128 + SIGINT, t.terminar()) << t.salida();
-        EXPECT_TRUE(t.modosRestaurados());
-    }
-    {
-        EnTerminal t(sh("echo listo && cat && echo fin"));
-        ASSERT_TRUE(t.esperar("listo\r\n")) << t.salida();
-        t.teclear("abc\r");
-        ASSERT_TRUE(t.esperar("abc\r\nabc\r\n")) << t.salida();  // el eco y lo que cat escribe
-        t.teclear("\x04");
-        EXPECT_TRUE(t.esperar("fin\r\n")) << t.salida();
-        EXPECT_EQ(0, t.terminar());
-        EXPECT_TRUE(t.modosRestaurados());
-    }
+TEST(Latin1EnTerminal, CtrlCComoEnLaTerminal) {
+    EnTerminal t(sh("echo listo && exec cat"));
+    ASSERT_TRUE(t.esperar("listo\r\n")) << t.salida();
+    t.teclear("\x03");
+    EXPECT_EQ(128 + SIGINT, t.terminar()) << t.salida();
+    EXPECT_TRUE(t.modosRestaurados());
 }
 
 // Ctrl+Z para al programa y a latin1 con él, con la terminal restaurada,
-// como a un programa arrancado directamente; al continuar, todo sigue.
-TEST(Latin1EnTerminal, CtrlZParaYElProgramaSigueAlContinuar) {
+// como a un programa arrancado directamente; al continuar, todo sigue, y
+// Ctrl+D es el fin de la entrada.
+TEST(Latin1EnTerminal, CtrlZYCtrlDComoEnLaTerminal) {
     EnTerminal t(sh("echo listo && cat && echo fin"), "C.UTF-8", true);
     ASSERT_TRUE(t.esperar("listo\r\n")) << t.salida();
     t.teclear("\x1A");
