@@ -485,9 +485,12 @@ private:
         }
         if (gSenalRecibida != 0) {
             // Quien mata a latin1 quiere matar al programa: se le pasa, al
-            // grupo en primer plano del pseudoterminal.
+            // grupo en primer plano del pseudoterminal, con SIGCONT por si
+            // está parado (como hace el núcleo al colgar una terminal).
             const pid_t primerPlano = tcgetpgrp(maestro_.fd());
-            kill(primerPlano > 0 ? -primerPlano : hijo_, gSenalRecibida);
+            const pid_t destino = primerPlano > 0 ? -primerPlano : hijo_;
+            kill(destino, gSenalRecibida);
+            kill(destino, SIGCONT);
             gSenalRecibida = 0;
         }
         if (gHijoCambio != 0) {

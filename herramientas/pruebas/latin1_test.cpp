@@ -238,15 +238,18 @@ TEST(Latin1EnTerminal, CtrlCComoEnLaTerminal) {
 
 // Ctrl+Z para al programa y a latin1 con él, con la terminal restaurada,
 // como a un programa arrancado directamente; al continuar, todo sigue, y
-// Ctrl+D es el fin de la entrada.
+// Ctrl+D es el fin de la entrada. El programa espera con el `read` del shell,
+// sin arrancar otro: un Ctrl+Z entre el `vfork` y el `exec` de un shell lo
+// dejaría colgado también en una terminal.
 TEST(Latin1EnTerminal, CtrlZYCtrlDComoEnLaTerminal) {
-    EnTerminal t(sh("echo listo && cat && echo fin"), "C.UTF-8", true);
+    EnTerminal t(sh("echo listo && read x && echo \"le $x\" && read y || echo fin"), "C.UTF-8",
+                 true);
     ASSERT_TRUE(t.esperar("listo\r\n")) << t.salida();
     t.teclear("\x1A");
     ASSERT_TRUE(t.esperar("[parado, modos restaurados]\r\n")) << t.salida();
     ASSERT_TRUE(t.esperarModoCrudo());
     t.teclear("dos\r");
-    ASSERT_TRUE(t.esperar("dos\r\ndos\r\n")) << t.salida();  // el eco y lo que cat escribe
+    ASSERT_TRUE(t.esperar("le dos\r\n")) << t.salida();
     t.teclear("\x04");
     EXPECT_TRUE(t.esperar("fin\r\n")) << t.salida();
     EXPECT_EQ(0, t.terminar());
@@ -335,22 +338,28 @@ TEST(Latin1ComoFiltro, ProgramaQueNoSeEjecutaYUso) {
     const cuaderno::Descriptor fichero(mkstemp(noEjecutable.data()));
     ASSERT_TRUE(fichero.abierto());
     fchmod(fichero.fd(), 0644);
+    // Los mensajes, en la codificación de la terminal: en una ASCII, las
+    // comillas se transcriben.
     const struct {
         std::vector<std::string> argumentos;
         int estado;
         std::string error;
+        const char* idioma;
     } casos[] = {
         {{LATIN1, "/no/existe"},
          127,
-         "latin1: no se encuentra el programa \xC2\xAB/no/existe\xC2\xBB\n"},
+         "latin1: no se encuentra el programa \xC2\xAB/no/existe\xC2\xBB\n",
+         "C.UTF-8"},
+        {{LATIN1, "/no/existe"}, 127, "latin1: no se encuentra el programa <</no/existe>>\n", "C"},
         {{LATIN1, noEjecutable},
          126,
-         "latin1: no se puede ejecutar \xC2\xAB" + noEjecutable + "\xC2\xBB: "},
-        {{LATIN1}, 2, "Uso: latin1 PROGRAMA [ARGUMENTOS...]\n"},
+         "latin1: no se puede ejecutar \xC2\xAB" + noEjecutable + "\xC2\xBB: ",
+         "C.UTF-8"},
+        {{LATIN1}, 2, "Uso: latin1 PROGRAMA [ARGUMENTOS...]\n", "C.UTF-8"},
     };
     for (const auto& c : casos) {
         cuaderno::Orden orden;
-        orden.argumentos = {"env", "LC_ALL=C.UTF-8"};
+        orden.argumentos = {"env", std::string("LC_ALL=") + c.idioma};
         orden.argumentos.insert(orden.argumentos.end(), c.argumentos.begin(), c.argumentos.end());
         const cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
         EXPECT_EQ(c.estado, r.estado) << c.argumentos.back();
