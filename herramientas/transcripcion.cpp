@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "codificacion.h"
 #include "proceso.h"
 
 namespace fs = std::filesystem;
@@ -329,24 +330,6 @@ std::string visible(const std::string& s) {
     return r;
 }
 
-// Los caracteres que Windows-1252, la codificación de los programas, pone de
-// 0x80 a 0x9F; 0 en los cinco que no define.
-constexpr std::array<char32_t, 32> cp1252DeControl = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// Un carácter de 0x80 a 0xFFFF en UTF-8: dos o tres bytes.
-void anadirUtf8(std::string& r, char32_t c) {
-    if (c < 0x800) {
-        r += static_cast<char>(0xC0U | (c >> 6U));
-    } else {
-        r += static_cast<char>(0xE0U | (c >> 12U));
-        r += static_cast<char>(0x80U | ((c >> 6U) & 0x3FU));
-    }
-    r += static_cast<char>(0x80U | (c & 0x3FU));
-}
-
 // Unos bytes de un programa, legibles en UTF-8: las letras de Windows-1252
 // en UTF-8; los de control (salvo el tabulador) y los que la tabla no
 // define, como \xHH.
@@ -354,13 +337,13 @@ std::string legible(const std::string& s) {
     std::string r;
     for (const char letra : s) {
         const auto c = static_cast<unsigned char>(letra);
-        const char32_t alto = c >= 0x80 && c < 0xA0 ? cp1252DeControl[c - 0x80U] : 0;
+        const std::uint32_t alto = c >= 0x80 && c < 0xA0 ? cuaderno::kAltos[c - 0x80U] : 0;
         if (c == '\t' || (c >= 0x20 && c < 0x7F)) {
             r += letra;
         } else if (c >= 0xA0) {
-            anadirUtf8(r, c);
-        } else if (alto != 0) {
-            anadirUtf8(r, alto);
+            cuaderno::anadirUtf8(r, c);
+        } else if (alto != 0 && alto != cuaderno::kSinCaracter) {
+            cuaderno::anadirUtf8(r, alto);
         } else {
             anadirEscape(r, c);
         }
