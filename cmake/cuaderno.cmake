@@ -19,6 +19,17 @@ add_library(cuaderno_lenguaje INTERFACE)
 # El cuaderno supone char con signo; en ARM el valor por omisión es sin signo.
 target_compile_options(cuaderno_lenguaje INTERFACE -fsigned-char)
 
+# emscripten desactiva por omisión la captura de excepciones. Una excepción
+# sin manejador, además, sale del módulo sin pasar por std::terminate: el
+# preámbulo emscripten-terminacion.js la lleva allí, al manejador que haya
+# instalado el programa, y por eso se exporta std::terminate.
+if(EMSCRIPTEN)
+  target_compile_options(cuaderno_lenguaje INTERFACE -fexceptions)
+  target_link_options(cuaderno_lenguaje INTERFACE -fexceptions
+    "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/emscripten-terminacion.js"
+    -sEXPORTED_FUNCTIONS=_main,__ZSt9terminatev)
+endif()
+
 # Opciones de todo lo que se compila del cuaderno: lenguaje, avisos y, si se
 # piden, sanitizadores sin recuperación (el primer informe termina el proceso).
 add_library(cuaderno_opciones INTERFACE)
@@ -257,6 +268,11 @@ function(cuaderno_transcripcion programa caso)
 
   set(_nombre_prueba ${programa}.${caso})
   add_test(NAME ${_nombre_prueba} COMMAND ${_orden})
+  # Lo que la plataforma no puede reproducir lo nombra, con la razón, su
+  # fichero de cmake/; ctest lo lista entre lo que no se ejecutó.
+  if(CUADERNO_CASOS_EXCLUIDOS AND _nombre_prueba MATCHES "${CUADERNO_CASOS_EXCLUIDOS}")
+    set_tests_properties(${_nombre_prueba} PROPERTIES DISABLED TRUE)
+  endif()
   get_property(_fugas TARGET ${programa}_lib PROPERTY CUADERNO_FUGAS)
   set(_entorno ${CUADERNO_ENTORNO_PRUEBAS} ${_fugas})
   math(EXPR _tiempo "${ARG_LIMITE} + 20")

@@ -1,0 +1,18 @@
+# Construcción para WebAssembly con el emscripten de Debian (emcc 3.1.6); las
+# pruebas ejecutan cada programa con node, y el comparador es el del
+# anfitrión. Las opciones de enlace propias de node las pone el preset wasm;
+# las de las excepciones, cuaderno.cmake.
+set(CMAKE_CROSSCOMPILING_EMULATOR node)
+include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
+# Los enlaces optimizados pasan el JavaScript por acorn, que Debian instala
+# fuera de la ruta de módulos que node mira por omisión.
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+
+# Casos que node no puede reproducir, por nombre (expresiones regulares), y
+# la razón; cuaderno_transcripcion los deja fuera (ctest los lista como
+# Disabled).
+#
+# node abre /dev/null en el lugar de un descriptor estándar cerrado antes de
+# arrancar el programa: con la salida cerrada, la escritura no falla, y el
+# aviso de la salida perdida y el estado 1 no pueden darse.
+set(CUADERNO_CASOS_EXCLUIDOS "_salida_cerrada$")
