@@ -43,7 +43,7 @@ int cerrarEscrito(std::ofstream& archivo, const char* nombre) {
     return 0;
 }
 
-// Los primeros caracteres de un bloque, de los cuantos que tiene de verdad.
+// Los primeros caracteres de un bloque, de los que tiene de verdad.
 void mostrarPrincipio(const char* buf, std::streamsize cuantos) {
     const std::streamsize n = std::min(cuantos, caracteresMostrados);
     for (std::streamsize i = 0; i < n; ++i) {
@@ -75,14 +75,14 @@ int leerArchivoTexto() {
         return noSePudoAbrir(ficheroTexto);
     }
     char str[50];
-    // eof se pregunta antes de leer: la lectura que halla el fin tambien se
-    // muestra, como una linea vacia.
+    // eof se pregunta antes de leer: la lectura que halla el fin también se
+    // muestra, como una línea vacía.
     while (!archivo.eof()) {
         archivo.getline(str, sizeof str);
         std::cout << str;
-        // getline falla sin llegar al fin cuando la linea no cabe en str: se
-        // limpia el fallo y la linea sigue en la lectura siguiente. Sin esto,
-        // el flujo fallido nunca llegaria al fin y el bucle no acabaria.
+        // getline falla sin llegar al fin cuando la línea no cabe en str: se
+        // limpia el fallo y la línea sigue en la lectura siguiente. Sin esto,
+        // el flujo fallido nunca llegaría al fin y el bucle no acabaría.
         if (archivo.fail() && !archivo.eof() && !archivo.bad()) {
             archivo.clear();
             continue;
@@ -159,7 +159,7 @@ int leerArchivoBinarioBloque() {
     std::cout << "Uso de read\n";
     char buf[1000];
     archivo.read(buf, sizeof buf);
-    // De un fichero corto, read trae menos bytes: el resto de buf no se leyo
+    // De un fichero corto, read trae menos bytes: el resto de buf no se leyó
     // y no se muestra.
     mostrarPrincipio(buf, archivo.gcount());
     archivo.close();

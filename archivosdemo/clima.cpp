@@ -25,7 +25,7 @@ namespace {
 
 // Pregunta siempre en std::cout, aunque se lea de otro flujo; flush la deja
 // a la vista antes de esperar la respuesta. Se lee en un auxiliar: la
-// extraccion que falla deja 0, y el campo debe conservar su valor.
+// extracción que falla deja 0, y el campo debe conservar su valor.
 void pedir(std::istream& is, const char* pregunta, float& campo) {
     std::cout << pregunta << std::flush;
     float valor = 0;
@@ -52,8 +52,8 @@ int ejercicioClima() {
     std::cin >> m;
     std::cout << m;
 
-    // La precision cuenta cifras significativas y se mantiene; el ancho solo
-    // vale para lo siguiente que se escribe, y no recorta lo que es mas largo.
+    // La precisión cuenta cifras significativas y se mantiene; el ancho solo
+    // vale para lo siguiente que se escribe, y no recorta lo que es más largo.
     std::cout << std::setprecision(6) << 5000.56788 << std::endl;
     std::cout << std::setw(6) << "Y ahora ..." << 400.5678 << std::endl;
     return 0;

@@ -1,4 +1,4 @@
-// Un registro del tiempo con sus propios operadores de flujo (capitulo 14).
+// Un registro del tiempo con sus propios operadores de flujo (capítulo 14).
 #ifndef ARCHIVOSDEMO_CLIMA_H
 #define ARCHIVOSDEMO_CLIMA_H
 
@@ -12,13 +12,13 @@ public:
           float visibilidad);
 
     // Escribe el informe "Datos actuales" con el formato vigente del flujo;
-    // empieza con un fin de linea. Recibe una copia: no cambia el original.
+    // empieza con un fin de línea. Recibe una copia: no cambia el original.
     friend std::ostream& operator<<(std::ostream& os, Clima c);
 
-    // Pregunta cada valor en la salida estandar, sea cual sea el flujo del
+    // Pregunta cada valor en la salida estándar, sea cual sea el flujo del
     // que lee, y lo lee de ese flujo. Un campo cuya entrada no se puede leer
-    // como numero (o que no llega) conserva el valor que tenia, y el flujo
-    // queda fallido para los campos siguientes, que tambien lo conservan.
+    // como número (o que no llega) conserva el valor que tenía, y el flujo
+    // queda fallido para los campos siguientes, que también lo conservan.
     friend std::istream& operator>>(std::istream& is, Clima& c);
 
 private:
@@ -29,8 +29,8 @@ private:
     float visibilidad;
 };
 
-// Muestra un Clima de valores fijos, lee otros de la entrada estandar, los
-// muestra, y termina con dos numeros tras setprecision y setw. Devuelve 0.
+// Muestra un Clima de valores fijos, lee otros de la entrada estándar, los
+// muestra, y termina con dos números tras setprecision y setw. Devuelve 0.
 int ejercicioClima();
 
 #endif

@@ -1,5 +1,18 @@
 #include "descriptores.h"
 
+#if defined(_WIN32)
+
+// Windows (MSVC y MinGW-w64): el entorno de ejecución de C reserva los
+// descriptores 0 a 2 para los flujos estándar desde el arranque, también
+// cuando el proceso no recibe consola ni fichero para ellos (_fileno da
+// entonces -2). _open y los flujos de ficheros nunca reciben esos números,
+// así que no hay nada que ocupar.
+void reservarDescriptoresEstandar() {}
+
+#else
+
+// POSIX (Linux, macOS): un descriptor cerrado al arrancar queda libre, y open
+// da siempre el menor libre.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,10 +21,10 @@ void reservarDescriptoresEstandar() {
         if (fcntl(fd, F_GETFD) != -1) {
             continue;
         }
-        // Los anteriores ya estan abiertos: open da el menor libre, este.
-        int reserva = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        // Los anteriores ya están abiertos: open da el menor libre, este.
+        const int reserva = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
         if (reserva != fd) {
-            // Sin /dev/null no hay con que reservarlo; no se toca nada mas.
+            // Sin /dev/null no hay con qué reservarlo; no se toca nada más.
             if (reserva >= 0) {
                 close(reserva);
             }
@@ -19,3 +32,5 @@ void reservarDescriptoresEstandar() {
         }
     }
 }
+
+#endif

@@ -1,4 +1,4 @@
-// archivosdemo-ejercicios: ejecuta una rutina del capitulo 14 por su nombre.
+// archivosdemo-ejercicios: ejecuta una rutina del capítulo 14 por su nombre.
 #include <array>
 
 #include "archivos.h"

@@ -1,6 +1,7 @@
-// archivosdemo: flujos de ficheros (capitulo 14). Solo ejecuta el acceso
+// archivosdemo: flujos de ficheros (capítulo 14). Solo ejecuta el acceso
 // directo; TestBinBloque debe existir antes (lo escribe
 // grabarArchivoBinarioBloque, desde el ejecutor).
+#include <cstdio>
 #include <iostream>
 
 #include "archivos.h"
@@ -14,10 +15,11 @@ int main() {
     int j = 0;
     std::cin >> j;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "archivosdemo: no se pudo escribir la salida estandar\n";
         return 1;
     }

@@ -1,4 +1,4 @@
-// clasesdemo-ejercicios: ejecuta una rutina del capitulo 7 por su nombre.
+// clasesdemo-ejercicios: ejecuta una rutina del capítulo 7 por su nombre.
 #include <array>
 
 #include "ejecutor.h"

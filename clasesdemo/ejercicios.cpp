@@ -35,7 +35,7 @@ void ej07usoDeClases() {
     std::cout << "*** emp2 (Rodrigo Moscar) no se destruye porque se ha creado "
               << "con el operador new\n\n";
 
-    // La copia no escribe nada al construirse, pero si al destruirse.
+    // La copia no escribe nada al construirse, pero sí al destruirse.
     std::cout << "Uso del puntero this\n\n";
     Empleado empx = emp1.mayor(emp3);
     empx.mostrarEstado();
@@ -76,6 +76,8 @@ void ej07usoDeClases() {
     delete emp2;
 }
 
+// El objeto que no se libera es la lección.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void ej07objetoSinLiberar() {
     std::cout << "Se va a crear el objeto Empleado XXX\n";
     // Sin delete, el objeto queda en memoria hasta que acaba el proceso y
@@ -83,3 +85,4 @@ void ej07objetoSinLiberar() {
     Empleado* emp = new Empleado("XXXX", 50, 35.5);
     (void)emp;
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)

@@ -1,10 +1,10 @@
-// Ejercicios del capitulo 7: uso de clases.
+// Ejercicios del capítulo 7: uso de clases.
 #ifndef CLASESDEMO_EJERCICIOS_H
 #define CLASESDEMO_EJERCICIOS_H
 
-// Objetos Empleado en la pila, en memoria dinamica, temporales, copias,
-// matrices de objetos y objetos constantes; cada construccion y destruccion
-// deja su linea.
+// Objetos Empleado en la pila, en memoria dinámica, temporales, copias,
+// matrices de objetos y objetos constantes; cada construcción y destrucción
+// deja su línea.
 void ej07usoDeClases();
 
 // Crea con new un Empleado que nunca se libera: su destructor no se ejecuta.

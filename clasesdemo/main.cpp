@@ -1,4 +1,5 @@
-// clasesdemo: ejemplo del uso de clases (capitulo 7).
+// clasesdemo: ejemplo del uso de clases (capítulo 7).
+#include <cstdio>
 #include <iostream>
 
 #include "ejercicios.h"
@@ -14,10 +15,11 @@ int main() {
     int final = 0;
     std::cin >> final;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "clasesdemo: no se pudo escribir la salida estandar\n";
         return 1;
     }

@@ -172,42 +172,73 @@ function(cuaderno_pruebas_unitarias programa)
     PROPERTIES ${_propiedades})
 endfunction()
 
-# cuaderno_transcripcion(PROGRAMA CASO EJECUTABLE destino [ARGUMENTOS a...]
-#   [ENTRADA texto] [ENTRADA_FICHERO f] [ENTRADA_ALEATORIA s:n] [ENTRADA_CERRADA]
-#   [ESPERADO f...] [ESPERADO_ERROR f] [ESTADO n | SENAL n]
-#   [FICHEROS f...] [COMPROBAR nombre=f...] [LIMITE s] [ETIQUETAS e...]
-#   [SALIDA_LLENA | SALIDA_CERRADA] [SIN_COMPARAR] [ENTRADA_TRAS n])
+# _cuaderno_separar(PREFIJO PALABRAS argumentos...)
 #
-# Un caso de CTest que ejecuta el programa real en una carpeta temporal nueva,
-# con la entrada dada, y compara toda su salida con la transcripcion escrita a
-# mano (varios ficheros ESPERADO se concatenan; sin ESPERADO, el programa no
-# debe escribir nada en la salida estandar). ENTRADA admite los escapes
-# \n, \t, \\ y \xHH; ENTRADA_FICHERO (relativo a la carpeta de la llamada, o
-# absoluto) y ENTRADA_ALEATORIA (n bytes del mt19937 de semilla s) siguen a
-# ENTRADA en ese orden; sin entrada, el programa encuentra el fin de la
-# entrada en la primera lectura; ENTRADA_CERRADA cierra el descriptor 0.
-# SALIDA_LLENA y SALIDA_CERRADA mandan la salida estandar a /dev/full o la
-# cierran; SIN_COMPARAR no mira la salida estandar, solo el estado, el tiempo
-# y los informes de los sanitizadores.
-# ENTRADA_TRAS n da la entrada por un tubo, y solo cuando la salida ya
-# coincide con los n primeros ficheros ESPERADO: el aviso sale antes de leer,
-# y el programa espera su entrada y la lee.
-function(cuaderno_transcripcion programa caso)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG
-    "ENTRADA_CERRADA;SALIDA_LLENA;SALIDA_CERRADA;SIN_COMPARAR"
-    "EJECUTABLE;ENTRADA;ENTRADA_FICHERO;ENTRADA_ALEATORIA;ESPERADO_ERROR;ESTADO;SENAL;LIMITE;ENTRADA_TRAS"
-    "ARGUMENTOS;ESPERADO;FICHEROS;COMPROBAR;ETIQUETAS")
-  if(NOT ARG_EJECUTABLE)
-    message(FATAL_ERROR "cuaderno_transcripcion(${programa} ${caso}): falta EJECUTABLE")
+# Reparte los argumentos de las funciones de abajo, que tienen la forma
+#   [PALABRA valor]... [opciones del comparador...] -- destino [argumentos...]
+# Cada PALABRA (de la lista PALABRAS) es de CMake, puede repetirse y deja sus
+# valores en PREFIJO_PALABRA; lo demás antes de "--" va tal cual al
+# comparador (PREFIJO_OPCIONES), que es quien lo documenta (transcripcion
+# --ayuda); tras "--", PREFIJO_DESTINO es el ejecutable del cuaderno y
+# PREFIJO_ARGUMENTOS sus argumentos. Un valor vacío se perdería al formar la
+# orden: sin entrada se escribe sin ninguna opción de entrada.
+function(_cuaderno_separar prefijo palabras)
+  set(_opciones "")
+  set(_tras "")
+  set(_pendiente "")
+  set(_modo opciones)
+  foreach(p IN LISTS palabras)
+    set(_${p} "")
+  endforeach()
+  foreach(x IN LISTS ARGN)
+    if(x STREQUAL "")
+      message(FATAL_ERROR "un argumento vacío en ${ARGN}")
+    elseif(_modo STREQUAL "orden")
+      list(APPEND _tras "${x}")
+    elseif(_pendiente)
+      list(APPEND _${_pendiente} "${x}")
+      set(_pendiente "")
+    elseif(x STREQUAL "--")
+      set(_modo orden)
+    elseif(x IN_LIST palabras)
+      set(_pendiente ${x})
+    else()
+      list(APPEND _opciones "${x}")
+    endif()
+  endforeach()
+  if(NOT _tras)
+    message(FATAL_ERROR "falta \"-- destino\" en ${ARGN}")
   endif()
+  list(POP_FRONT _tras _destino)
+  foreach(p IN LISTS palabras)
+    set(${prefijo}_${p} "${_${p}}" PARENT_SCOPE)
+  endforeach()
+  set(${prefijo}_OPCIONES "${_opciones}" PARENT_SCOPE)
+  set(${prefijo}_DESTINO ${_destino} PARENT_SCOPE)
+  set(${prefijo}_ARGUMENTOS "${_tras}" PARENT_SCOPE)
+endfunction()
+
+# cuaderno_transcripcion(PROGRAMA CASO [LIMITE s] [ETIQUETA e]...
+#   [opciones del comparador...] -- destino [argumentos...])
+#
+# Un caso de CTest, PROGRAMA.CASO, que ejecuta con el comparador de
+# transcripciones el destino del cuaderno (el programa o su ejecutor) con sus
+# argumentos y compara lo que hace con lo que piden las opciones (--esperado,
+# --entrada, --estado...: transcripcion --ayuda las explica), que se le pasan
+# tal cual; sus rutas relativas parten de la carpeta de la llamada. CMake
+# pone lo que solo él sabe: la ruta del destino, el envoltorio (emulador o
+# valgrind), el límite LIMITE (10 s por omisión), que también fija el tiempo
+# de CTest, las etiquetas (el programa, transcripcion y cada ETIQUETA) y el
+# entorno de los sanitizadores.
+function(cuaderno_transcripcion programa caso)
+  _cuaderno_separar(ARG "LIMITE;ETIQUETA" ${ARGN})
   if(NOT ARG_LIMITE)
     set(ARG_LIMITE 10)
   endif()
-  set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(_envoltorio ${CUADERNO_ENVOLTORIO})
   if(CUADERNO_VALGRIND)
-    # memcheck hace todo mas lento; los errores y las fugas no previstas dan
-    # el estado 99, que ninguna transcripcion espera.
+    # memcheck hace todo más lento; los errores y las fugas no previstas dan
+    # el estado 99, que ninguna transcripción espera.
     math(EXPR ARG_LIMITE "${ARG_LIMITE} * 4")
     list(APPEND _envoltorio valgrind --quiet --error-exitcode=99 --leak-check=full
       --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect)
@@ -216,55 +247,12 @@ function(cuaderno_transcripcion programa caso)
       list(APPEND _envoltorio --suppressions=${_supresiones})
     endif()
   endif()
-  set(_orden ${CUADERNO_ORDEN_TRANSCRIPCION} --limite ${ARG_LIMITE})
+  set(_orden ${CUADERNO_ORDEN_TRANSCRIPCION} --relativo-a ${CMAKE_CURRENT_SOURCE_DIR}
+    --limite ${ARG_LIMITE})
   foreach(palabra IN LISTS _envoltorio)
     list(APPEND _orden --envoltorio ${palabra})
   endforeach()
-  if(ARG_SALIDA_LLENA)
-    list(APPEND _orden --salida-llena)
-  elseif(ARG_SALIDA_CERRADA)
-    list(APPEND _orden --salida-cerrada)
-  endif()
-  if(ARG_SIN_COMPARAR)
-    list(APPEND _orden --sin-comparar)
-  endif()
-  if(ARG_ENTRADA_TRAS)
-    list(APPEND _orden --entrada-tras ${ARG_ENTRADA_TRAS})
-  endif()
-  foreach(f IN LISTS ARG_ESPERADO)
-    list(APPEND _orden --esperado ${_dir}/${f})
-  endforeach()
-  if(DEFINED ARG_ENTRADA)
-    list(APPEND _orden --entrada "${ARG_ENTRADA}")
-  endif()
-  if(ARG_ENTRADA_FICHERO)
-    cmake_path(ABSOLUTE_PATH ARG_ENTRADA_FICHERO BASE_DIRECTORY ${_dir})
-    list(APPEND _orden --entrada-fichero ${ARG_ENTRADA_FICHERO})
-  endif()
-  if(ARG_ENTRADA_ALEATORIA)
-    list(APPEND _orden --entrada-aleatoria ${ARG_ENTRADA_ALEATORIA})
-  endif()
-  if(ARG_ENTRADA_CERRADA)
-    list(APPEND _orden --entrada-cerrada)
-  endif()
-  if(ARG_ESPERADO_ERROR)
-    list(APPEND _orden --esperado-error ${_dir}/${ARG_ESPERADO_ERROR})
-  endif()
-  if(DEFINED ARG_SENAL)
-    list(APPEND _orden --senal ${ARG_SENAL})
-  elseif(DEFINED ARG_ESTADO)
-    list(APPEND _orden --estado ${ARG_ESTADO})
-  endif()
-  foreach(f IN LISTS ARG_FICHEROS)
-    list(APPEND _orden --fichero ${_dir}/${f})
-  endforeach()
-  foreach(c IN LISTS ARG_COMPROBAR)
-    string(REPLACE "=" ";" _partes "${c}")
-    list(GET _partes 0 _nombre)
-    list(GET _partes 1 _ruta)
-    list(APPEND _orden --comprobar ${_nombre}=${_dir}/${_ruta})
-  endforeach()
-  list(APPEND _orden -- $<TARGET_FILE:${ARG_EJECUTABLE}> ${ARG_ARGUMENTOS})
+  list(APPEND _orden ${ARG_OPCIONES} -- $<TARGET_FILE:${ARG_DESTINO}> ${ARG_ARGUMENTOS})
 
   set(_nombre_prueba ${programa}.${caso})
   add_test(NAME ${_nombre_prueba} COMMAND ${_orden})
@@ -277,36 +265,53 @@ function(cuaderno_transcripcion programa caso)
   set(_entorno ${CUADERNO_ENTORNO_PRUEBAS} ${_fugas})
   math(EXPR _tiempo "${ARG_LIMITE} + 20")
   set_tests_properties(${_nombre_prueba} PROPERTIES
-    LABELS "${programa};transcripcion;${ARG_ETIQUETAS}"
+    LABELS "${programa};transcripcion;${ARG_ETIQUETA}"
     TIMEOUT ${_tiempo}
     ENVIRONMENT "${_entorno}")
 endfunction()
 
-# cuaderno_pausa(PROGRAMA ESPERADO f...)
+# cuaderno_entrada(VARIABLE TEXTO)
 #
-# Los casos del programa entero cuya unica lectura es la pausa final: la
-# pausa acepta un numero, una letra, el fin de la entrada o la entrada
-# cerrada, y en todos termina con estado 0 y la salida ESPERADO; ademas, la
-# pausa espera de verdad: la entrada llega cuando ya salio todo, y se lee.
+# Las opciones del comparador para la columna de entrada de una tabla de
+# casos, que se escribe siempre igual: el texto que se teclea (con los
+# escapes del comparador), NINGUNA para la entrada vacía, que da el fin de
+# la entrada en la primera lectura, o CERRADA para el descriptor 0 cerrado.
+function(cuaderno_entrada variable texto)
+  if(texto STREQUAL "NINGUNA")
+    set(${variable} "" PARENT_SCOPE)
+  elseif(texto STREQUAL "CERRADA")
+    set(${variable} --entrada-cerrada PARENT_SCOPE)
+  else()
+    set(${variable} --entrada "${texto}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# cuaderno_pausa(PROGRAMA --esperado f...)
+#
+# Los casos del programa entero cuya única lectura es la pausa final: la
+# pausa acepta un número, una letra, el fin de la entrada o la entrada
+# cerrada, y en todos termina con estado 0 y la salida de los ficheros
+# esperados; además, la pausa espera de verdad: la entrada llega cuando ya
+# salió todo, y se lee.
 function(cuaderno_pausa programa)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "ESPERADO")
-  list(LENGTH ARG_ESPERADO _ficheros)
-  foreach(caso IN ITEMS "con_numero|7" "con_letra|x" "sin_entrada|" "con_entrada_cerrada|-")
-    string(REPLACE "|" ";" caso "${caso}")
-    list(GET caso 0 _nombre)
-    list(GET caso 1 _valor)
-    if(_valor STREQUAL "-")
-      set(_entrada ENTRADA_CERRADA)
-    elseif(_valor STREQUAL "")
-      set(_entrada "")
-    else()
-      set(_entrada ENTRADA "${_valor}\\n")
-    endif()
-    cuaderno_transcripcion(${programa} pausa_${_nombre} EJECUTABLE ${programa}
-      ${_entrada} ESPERADO ${ARG_ESPERADO})
-  endforeach()
-  cuaderno_transcripcion(${programa} pausa_espera_la_entrada EJECUTABLE ${programa}
-    ENTRADA "7\\n" ENTRADA_TRAS ${_ficheros} ESPERADO ${ARG_ESPERADO})
+  set(_esperado ${ARGN})
+  list(POP_FRONT _esperado _opcion)
+  if(NOT _opcion STREQUAL "--esperado")
+    message(FATAL_ERROR "cuaderno_pausa(${programa}): se esperaba --esperado f...")
+  endif()
+  list(LENGTH _esperado _ficheros)
+  set(_casos
+    con_numero          "7\\n"
+    con_letra           "x\\n"
+    sin_entrada         NINGUNA
+    con_entrada_cerrada CERRADA)
+  while(_casos)
+    list(POP_FRONT _casos _caso _texto)
+    cuaderno_entrada(_entrada "${_texto}")
+    cuaderno_transcripcion(${programa} pausa_${_caso} ${_entrada} ${ARGN} -- ${programa})
+  endwhile()
+  cuaderno_transcripcion(${programa} pausa_espera_la_entrada
+    --entrada "7\\n" --entrada-tras ${_ficheros} ${ARGN} -- ${programa})
 endfunction()
 
 # cuaderno_uso_del_ejecutor(PROGRAMA DESCONOCIDA nombre)
@@ -316,65 +321,69 @@ endfunction()
 # pruebas/desconocida.error) en la salida de error y sale con 2.
 function(cuaderno_uso_del_ejecutor programa)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "DESCONOCIDA" "")
-  cuaderno_transcripcion(${programa} ejecutor_sin_rutina EJECUTABLE ${programa}-ejercicios
-    ESPERADO_ERROR uso.error ESTADO 2)
+  cuaderno_transcripcion(${programa} ejecutor_sin_rutina
+    --esperado-error uso.error --estado 2 -- ${programa}-ejercicios)
   cuaderno_transcripcion(${programa} ejecutor_rutina_desconocida
-    EJECUTABLE ${programa}-ejercicios ARGUMENTOS ${ARG_DESCONOCIDA}
-    ESPERADO_ERROR desconocida.error ESTADO 2)
+    --esperado-error desconocida.error --estado 2
+    -- ${programa}-ejercicios ${ARG_DESCONOCIDA})
 endfunction()
 
-# Entradas hostiles de cuaderno_robustez: nombre y argumentos de
-# cuaderno_transcripcion. Las largas se escriben al configurar, en la carpeta
-# de construccion; los bytes cualesquiera los genera el comparador.
+# Entradas hostiles de cuaderno_robustez: nombre y opciones de entrada del
+# comparador. Las largas se escriben al configurar, en la carpeta de
+# construcción; los bytes cualesquiera los genera el comparador.
 if(CUADERNO_PRUEBAS)
   set(_entradas ${CMAKE_BINARY_DIR}/entradas-hostiles)
   string(REPEAT "x" 100000 _palabra)
   file(WRITE ${_entradas}/palabra_larga "${_palabra}\n")
-  # 12500 veces "palabra ": una linea de 100000 caracteres con blancos.
+  # 12500 veces "palabra ": una línea de 100000 caracteres con blancos.
   string(REPEAT "palabra " 12500 _linea)
   file(WRITE ${_entradas}/linea_larga "${_linea}\n")
   set(CUADERNO_ENTRADAS_HOSTILES
-    "texto|ENTRADA|abc xyz\\n"
-    "blancos|ENTRADA|  \\t \\n\\n\\x0B\\x0C\\x0D\\n   \\n"
-    "palabra_larga|ENTRADA_FICHERO|${_entradas}/palabra_larga"
-    "linea_larga|ENTRADA_FICHERO|${_entradas}/linea_larga"
-    "aleatoria_1|ENTRADA_ALEATORIA|1:4096"
-    "aleatoria_2|ENTRADA_ALEATORIA|2:4096"
-    "aleatoria_3|ENTRADA_ALEATORIA|3:65536")
-  # Los numeros extremos se repiten: llegan a cada lectura que sigue.
-  foreach(n IN ITEMS "int_max|2147483647" "int_min|-2147483648" "int_max_mas_1|2147483648"
-      "once_cifras|99999999999" "real_enorme|1e400" "real_enorme_negativo|-1e400"
-      "nan|nan" "inf|inf")
-    string(REPLACE "|" ";" n "${n}")
-    list(GET n 0 _nombre)
-    list(GET n 1 _valor)
+    texto         --entrada           "abc xyz\\n"
+    blancos       --entrada           "  \\t \\n\\n\\x0B\\x0C\\x0D\\n   \\n"
+    palabra_larga --entrada-fichero   ${_entradas}/palabra_larga
+    linea_larga   --entrada-fichero   ${_entradas}/linea_larga
+    aleatoria_1   --entrada-aleatoria 1:4096
+    aleatoria_2   --entrada-aleatoria 2:4096
+    aleatoria_3   --entrada-aleatoria 3:65536)
+  # Los números extremos se repiten: llegan a cada lectura que sigue.
+  set(_extremos
+    int_max              2147483647
+    int_min              -2147483648
+    int_max_mas_1        2147483648
+    once_cifras          99999999999
+    real_enorme          1e400
+    real_enorme_negativo -1e400
+    nan                  nan
+    inf                  inf)
+  while(_extremos)
+    list(POP_FRONT _extremos _nombre _valor)
     string(REPEAT "${_valor}\\n" 8 _valor)
-    list(APPEND CUADERNO_ENTRADAS_HOSTILES "${_nombre}|ENTRADA|${_valor}")
-  endforeach()
+    list(APPEND CUADERNO_ENTRADAS_HOSTILES ${_nombre} --entrada "${_valor}")
+  endwhile()
 endif()
 
-# cuaderno_robustez(PROGRAMA EJECUTABLE destino [ARGUMENTOS a...] [NOMBRE n]
-#   [ESTADO e] [PREFIJOS p...] [FICHEROS f...] [ESPERADO f...])
+# cuaderno_robustez(PROGRAMA [NOMBRE n] [PREFIJO p]...
+#   [opciones del comparador...] -- destino [argumentos...])
 #
-# Casos de CTest con la etiqueta robustez: el programa, o la rutina de
-# ARGUMENTOS, ante cada entrada hostil (texto donde va un numero, blancos,
-# una palabra y una linea de 100000 caracteres, bytes cualesquiera, enteros
-# y reales extremos), la entrada vacia y la cerrada. Cada PREFIJO es una
-# entrada que contesta bien a las primeras lecturas: se prueba solo (la
-# entrada se acaba tras ellas) y seguido de cada entrada hostil. Cada caso
-# debe terminar por si mismo, sin senal ni informe de los sanitizadores y
-# con el estado ESTADO (0 por omision). La salida no se compara, salvo que
-# no dependa de la entrada (un programa que solo lee la pausa): entonces
-# ESPERADO la da, la misma para todos los casos. NOMBRE (por omision, la
-# rutina o "programa") nombra los casos. Bajo valgrind no se generan: los
-# sanitizadores ya vigilan la memoria en ellos, y memcheck los haria durar
-# demasiado.
+# Casos de CTest con la etiqueta robustez: el destino ante cada entrada
+# hostil (texto donde va un número, blancos, una palabra y una línea de
+# 100000 caracteres, bytes cualesquiera, enteros y reales extremos), la
+# entrada vacía y la cerrada. Cada PREFIJO es una entrada que contesta bien a
+# las primeras lecturas: se prueba solo (la entrada se acaba tras él) y
+# seguido de cada entrada hostil. Cada caso debe terminar por sí mismo, sin
+# señal ni informe de los sanitizadores, y con el estado que pidan las
+# opciones (--estado; 0 por omisión). La salida no se compara, salvo que no
+# dependa de la entrada (un programa que solo lee la pausa): entonces las
+# opciones la dan con --esperado, la misma para todos los casos. NOMBRE (por
+# omisión, el primer argumento, la rutina, o "programa") nombra los casos.
+# Bajo valgrind no se generan: los sanitizadores ya vigilan la memoria en
+# ellos, y memcheck los haría durar demasiado.
 function(cuaderno_robustez programa)
   if(CUADERNO_VALGRIND)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EJECUTABLE;NOMBRE;ESTADO"
-    "ARGUMENTOS;PREFIJOS;FICHEROS;ESPERADO")
+  _cuaderno_separar(ARG "NOMBRE;PREFIJO" ${ARGN})
   if(NOT ARG_NOMBRE)
     if(ARG_ARGUMENTOS)
       list(GET ARG_ARGUMENTOS 0 ARG_NOMBRE)
@@ -382,63 +391,49 @@ function(cuaderno_robustez programa)
       set(ARG_NOMBRE programa)
     endif()
   endif()
-  if(NOT DEFINED ARG_ESTADO)
-    set(ARG_ESTADO 0)
+  set(_comun ${ARG_OPCIONES} ETIQUETA robustez)
+  if(NOT "--esperado" IN_LIST ARG_OPCIONES)
+    list(APPEND _comun --sin-comparar)
   endif()
-  set(_comun EJECUTABLE ${ARG_EJECUTABLE} ARGUMENTOS ${ARG_ARGUMENTOS}
-    FICHEROS ${ARG_FICHEROS} ESTADO ${ARG_ESTADO} LIMITE 10 ETIQUETAS robustez)
-  if(ARG_ESPERADO)
-    list(APPEND _comun ESPERADO ${ARG_ESPERADO})
-  else()
-    list(APPEND _comun SIN_COMPARAR)
-  endif()
+  list(APPEND _comun -- ${ARG_DESTINO} ${ARG_ARGUMENTOS})
   set(_base robustez.${ARG_NOMBRE})
   cuaderno_transcripcion(${programa} ${_base}.vacia ${_comun})
-  cuaderno_transcripcion(${programa} ${_base}.cerrada ${_comun} ENTRADA_CERRADA)
-  # La vuelta 0, sin prefijo: la entrada hostil en la primera lectura.
-  list(LENGTH ARG_PREFIJOS _n)
+  cuaderno_transcripcion(${programa} ${_base}.cerrada --entrada-cerrada ${_comun})
+  # La vuelta 0, sin prefijo: la entrada hostil en la primera lectura. Tras
+  # un prefijo, la entrada hostil lo sigue: el comparador concatena.
+  list(LENGTH ARG_PREFIJO _n)
   foreach(i RANGE ${_n})
     set(_caso ${_base})
     set(_delante "")
     if(i GREATER 0)
       math(EXPR _indice "${i} - 1")
-      list(GET ARG_PREFIJOS ${_indice} _prefijo)
+      list(GET ARG_PREFIJO ${_indice} _prefijo)
       set(_caso ${_base}.tras_${i})
-      set(_delante ENTRADA "${_prefijo}")
-      cuaderno_transcripcion(${programa} ${_caso}.fin ${_comun} ${_delante})
+      set(_delante --entrada "${_prefijo}")
+      cuaderno_transcripcion(${programa} ${_caso}.fin ${_delante} ${_comun})
     endif()
-    foreach(e IN LISTS CUADERNO_ENTRADAS_HOSTILES)
-      string(REPLACE "|" ";" e "${e}")
-      list(GET e 0 _nombre)
-      list(GET e 1 _clase)
-      list(GET e 2 _valor)
-      # Tras un prefijo, el texto hostil se le anade.
-      if(i GREATER 0 AND _clase STREQUAL "ENTRADA")
-        set(_entrada ENTRADA "${_prefijo}${_valor}")
-      else()
-        set(_entrada ${_delante} ${_clase} "${_valor}")
-      endif()
-      cuaderno_transcripcion(${programa} ${_caso}.${_nombre} ${_comun} ${_entrada})
-    endforeach()
+    set(_hostiles ${CUADERNO_ENTRADAS_HOSTILES})
+    while(_hostiles)
+      list(POP_FRONT _hostiles _nombre _opcion _valor)
+      cuaderno_transcripcion(${programa} ${_caso}.${_nombre} ${_delante} ${_opcion} "${_valor}"
+        ${_comun})
+    endwhile()
   endforeach()
 endfunction()
 
-# cuaderno_salida_perdida(PROGRAMA CASO EJECUTABLE destino ESPERADO_ERROR f
-#   [ETIQUETAS e...] [otras opciones de cuaderno_transcripcion])
+# cuaderno_salida_perdida(PROGRAMA CASO [ETIQUETA e]...
+#   [opciones del comparador...] -- destino [argumentos...])
 #
 # Dos casos con la etiqueta robustez, CASO_salida_llena y CASO_salida_cerrada:
-# con la salida estandar en /dev/full o cerrada, el programa termina con
-# estado 1 y su salida de error es exactamente la de ESPERADO_ERROR (el aviso
-# de que la salida se perdio).
+# con la salida estándar en /dev/full o cerrada, el destino termina con
+# estado 1 y su salida de error es exactamente la del --esperado-error de las
+# opciones (el aviso de que la salida se perdió).
 function(cuaderno_salida_perdida programa caso)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "ESPERADO_ERROR" "ETIQUETAS")
-  if(NOT ARG_ESPERADO_ERROR)
-    message(FATAL_ERROR "cuaderno_salida_perdida(${programa} ${caso}): falta ESPERADO_ERROR")
+  if(NOT "--esperado-error" IN_LIST ARGN)
+    message(FATAL_ERROR "cuaderno_salida_perdida(${programa} ${caso}): falta --esperado-error")
   endif()
   foreach(modo IN ITEMS llena cerrada)
-    string(TOUPPER ${modo} _opcion)
-    cuaderno_transcripcion(${programa} ${caso}_salida_${modo} ${ARG_UNPARSED_ARGUMENTS}
-      SALIDA_${_opcion} ESPERADO_ERROR ${ARG_ESPERADO_ERROR} ESTADO 1
-      ETIQUETAS robustez ${ARG_ETIQUETAS})
+    cuaderno_transcripcion(${programa} ${caso}_salida_${modo} --salida-${modo} --estado 1
+      ETIQUETA robustez ${ARGN})
   endforeach()
 endfunction()

@@ -1,4 +1,4 @@
-// contenedoresdemo-ejercicios: ejecuta una rutina del capitulo 15 por su nombre.
+// contenedoresdemo-ejercicios: ejecuta una rutina del capítulo 15 por su nombre.
 #include <array>
 
 #include "ejecutor.h"

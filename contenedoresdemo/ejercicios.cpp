@@ -34,11 +34,11 @@ void ej15iteradoresFlujo() {
     std::cout << "Entrar  3 nros. separados por espacios en blanco \n";
     std::cout << "finalizar con cualquier letra para provocar el fin de la entrada\n";
 
-    // El constructor ya hace la primera lectura; el iterador por omision es
+    // El constructor ya hace la primera lectura; el iterador por omisión es
     // el fin de la secuencia, al que se llega en la primera lectura que falla.
     std::istream_iterator<int> miVector(std::cin);
     std::istream_iterator<int> finEntrada;
-    // copy escribiria un cuarto numero mas alla del final de vec: se guardan
+    // copy escribiría un cuarto número más allá del final de vec: se guardan
     // los tres primeros y el resto se lee hasta la letra, sin guardarlo.
     std::vector<int>::iterator destino = vec.begin();
     for (; miVector != finEntrada; ++miVector) {
@@ -79,7 +79,7 @@ void ej15vector() {
     std::copy(vector01.begin(), vector01.end(), salida);
     std::cout << "\n\n";
 
-    // El insert_iterator avanza tras cada insercion: mat3 conserva su orden.
+    // El insert_iterator avanza tras cada inserción: mat3 conserva su orden.
     std::insert_iterator<std::vector<int>> miIterador2(vector01, vector01.begin());
     std::copy(mat3, mat3 + 3, miIterador2);
     std::cout << "desp. de insert_iterator\n";
@@ -119,7 +119,7 @@ void ej15listas() {
     std::copy(list02.begin(), list02.end(), salida);
     std::cout << std::endl;
 
-    // merge mueve los nodos de list02, que queda vacia.
+    // merge mueve los nodos de list02, que queda vacía.
     std::cout << "merge list02 y list03\n";
     list03.merge(list02);
     std::copy(list03.begin(), list03.end(), salida);
@@ -131,7 +131,7 @@ void ej15listas() {
     std::cout << std::endl;
     std::copy(list04.begin(), list04.end(), salida);
     std::cout << std::endl;
-    // splice traslada los nodos sin copiarlos: list04 queda vacia.
+    // splice traslada los nodos sin copiarlos: list04 queda vacía.
     list01.splice(list01.begin(), list04);
     std::copy(list01.begin(), list01.end(), salida);
     std::cout << std::endl;
@@ -142,7 +142,7 @@ void ej15eliminarPares() {
     int mat[6] = {10, 3, 30, 2, 30, 1};
     std::list<int> list01(1);
 
-    // El 0 con que se construyo list01 queda detras de lo insertado.
+    // El 0 con que se construyó list01 queda detrás de lo insertado.
     std::cout << "copiar mat en list01\n";
     list01.insert(list01.begin(), mat, mat + 6);
     std::cout << std::endl;
@@ -173,7 +173,7 @@ void ej15ordenar() {
     std::cout << "\n\nDesp. del sort descendente: ";
     std::copy(vector01.begin(), vector01.end(), salida);
 
-    // Un objeto funcion de la biblioteca da el mismo orden que mayorQue.
+    // Un objeto función de la biblioteca da el mismo orden que mayorQue.
     std::sort(vector01.begin(), vector01.end(), std::greater<int>());
     std::cout << "\n\nDesp. del sort descendente greater<int>(): ";
     std::copy(vector01.begin(), vector01.end(), salida);
@@ -207,7 +207,7 @@ void ej15conjuntos() {
     std::set_union(set1.begin(), set1.end(), set2.begin(), set2.end(), salida);
     std::cout << std::endl << std::endl;
 
-    // En un conjunto ordenado la posicion del inserter es solo una pista:
+    // En un conjunto ordenado la posición del inserter es solo una pista:
     // cada valor queda en su lugar.
     std::cout << "Crear set3: ";
     std::multiset<int> set3;
@@ -216,7 +216,7 @@ void ej15conjuntos() {
     std::copy(set3.begin(), set3.end(), salida);
     std::cout << std::endl << std::endl;
 
-    // lower_bound da el primer elemento no menor que 5, aunque 5 no este.
+    // lower_bound da el primer elemento no menor que 5, aunque 5 no esté.
     std::cout << "Listar un rango de valores de set3: ";
     std::copy(set3.lower_bound(5), set3.end(), salida);
     std::cout << std::endl << std::endl;
@@ -225,7 +225,7 @@ void ej15conjuntos() {
 void ej15mapa() {
     using Mapa = std::multimap<int, std::string>;
     // multimap admite claves repetidas; los iguales quedan en el orden en que
-    // se insertaron. Con map el segundo 17480 se rechazaria.
+    // se insertaron. Con map el segundo 17480 se rechazaría.
     Mapa miMapa;
     Mapa::iterator it1;
 

@@ -11,7 +11,7 @@ bool esPar(int n) {
     return n % 2 == 0;
 }
 
-// sort exige un orden estricto: con <= los iguales romperian sus garantias.
+// sort exige un orden estricto: con <= los iguales romperían sus garantías.
 bool menorQue(int a, int b) {
     return a < b;
 }

@@ -1,11 +1,11 @@
-// Funciones que los ejercicios del capitulo 15 pasan a los algoritmos.
+// Funciones que los ejercicios del capítulo 15 pasan a los algoritmos.
 #ifndef CONTENEDORESDEMO_FUNCIONES_H
 #define CONTENEDORESDEMO_FUNCIONES_H
 
-// Escribe n con la insercion de enteros y despues "-", sin salto de linea.
+// Escribe n con la inserción de enteros y después "-", sin salto de línea.
 void imprimir(int n);
 
-// Verdadero si el resto de n entre 2 es 0: tambien para 0 y los pares negativos.
+// Verdadero si el resto de n entre 2 es 0: también para 0 y los pares negativos.
 bool esPar(int n);
 
 // Orden estricto ascendente: verdadero solo si a < b (falso si son iguales).

@@ -1,4 +1,5 @@
-// contenedoresdemo: contenedores, iteradores y algoritmos (capitulo 15).
+// contenedoresdemo: contenedores, iteradores y algoritmos (capítulo 15).
+#include <cstdio>
 #include <iostream>
 
 #include "ejercicios.h"
@@ -7,14 +8,15 @@ int main() {
     ej15multiplicarVectores();
 
     // Pausa final: cualquier cosa, o el fin de la entrada, termina el programa.
-    // cin esta atado a cout, asi que la linea sin salto ya se ve al esperar.
+    // cin está atado a cout, así que la línea sin salto ya se ve al esperar.
     int j = 0;
     std::cin >> j;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "contenedoresdemo: no se pudo escribir la salida estandar\n";
         return 1;
     }

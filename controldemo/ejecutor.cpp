@@ -1,4 +1,4 @@
-// controldemo-ejercicios: ejecuta una rutina del capitulo 4 por su nombre.
+// controldemo-ejercicios: ejecuta una rutina del capítulo 4 por su nombre.
 #include <array>
 
 #include "ejecutor.h"

@@ -1,4 +1,4 @@
-// Ejercicios del capitulo 4: sentencias de control.
+// Ejercicios del capítulo 4: sentencias de control.
 #include "ejercicios.h"
 
 #include <cstdio>
@@ -16,7 +16,7 @@ int posdecrementar(volatile int& contador) {
     return probado;
 }
 
-// Cabecera, peticion y lectura comunes a ej0405, ej0406 y ej0407.
+// Cabecera, petición y lectura comunes a ej0405, ej0406 y ej0407.
 void pedirTexto(const char* cabecera, char (&texto)[capacidadTexto]) {
     std::cout << cabecera << "\n\n";
     std::cout << "Introducir un texto :";
@@ -33,7 +33,7 @@ void ej0401() {
 
 void compararCadenas(const char (&texto1)[12], const char (&texto2)[12]) {
     std::cout << "Compara cadenas\n";
-    // Comparar dos matrices con == esta desaconsejado en C++20: la conversion
+    // Comparar dos matrices con == está desaconsejado en C++20: la conversión
     // a puntero se escribe, y lo que se compara son sus direcciones.
     if (static_cast<const char*>(texto1) == static_cast<const char*>(texto2)) {
         std::cout << "1. Son iguales";
@@ -70,8 +70,8 @@ void controlDelTiempo(std::clock_t ticsDeEspera, int iteraciones) {
     }
     std::cout << "Tiempo transcurrido\n\n";
 
-    // volatile: cada vuelta lee y escribe el contador, asi que ningun nivel
-    // de optimizacion quita el bucle vacio, cuyo tiempo es lo que se mide.
+    // volatile: cada vuelta lee y escribe el contador, así que ningún nivel
+    // de optimización quita el bucle vacío, cuyo tiempo es lo que se mide.
     volatile int contador = iteraciones;
     // cout y printf comparten el buffer de stdio: todo sale en orden.
     std::printf("Bucle de %i iteraciones ", iteraciones);
@@ -93,7 +93,7 @@ void ej0404() {
 }
 
 void leerPalabra(std::istream& entrada, char (&texto)[capacidadTexto]) {
-    // Si no se lee nada la extraccion no toca texto: se deja vacio antes.
+    // Si no se lee nada la extracción no toca texto: se deja vacío antes.
     texto[0] = '\0';
     // El ancho limita la lectura a 19 caracteres y el nulo.
     entrada >> std::setw(capacidadTexto) >> texto;
@@ -139,7 +139,7 @@ void ej0408() {
     int a = 5;
     int b = 19;
     int c = 20;
-    // b++ compara con 19 y deja 20: por eso b < c tambien es falso.
+    // b++ compara con 19 y deja 20: por eso b < c también es falso.
     if (a > b++ || b < c) {
         std::cout << "1. Verdadero";
     }
@@ -150,10 +150,13 @@ void ej0408() {
     if (!(a > b) && !(a > c)) {
         std::cout << "3. Verdadero";
     }
-    // ! se aplica solo a a (da false, 0) y luego se compara con b.
+    // ! se aplica solo a a (da false, 0) y luego se compara con b: mezclar
+    // int y bool es la lección.
+    // NOLINTBEGIN(readability-implicit-bool-conversion)
     if ((!a) < b) {
         std::cout << "4. Verdadero " << !a;
     }
+    // NOLINTEND(readability-implicit-bool-conversion)
 }
 
 void ej0409() {

@@ -1,4 +1,4 @@
-// Ejercicios del capitulo 4: sentencias de control.
+// Ejercicios del capítulo 4: sentencias de control.
 #ifndef CONTROLDEMO_EJERCICIOS_H
 #define CONTROLDEMO_EJERCICIOS_H
 
@@ -16,25 +16,25 @@ void ej0401();
 // escribe nunca; "2. Son iguales" solo si su contenido coincide.
 void compararCadenas(const char (&texto1)[12], const char (&texto2)[12]);
 
-// Escribe "Hola" y luego sus letras al reves con while.
+// Escribe "Hola" y luego sus letras al revés con while.
 void ej0402();
 
 // Espera ocho segundos del reloj del procesador, uno a uno, y mide con ese
-// reloj un bucle vacio de 1000000000 vueltas; escribe tambien con printf.
+// reloj un bucle vacío de 1000000000 vueltas; escribe también con printf.
 void ej0403();
 
 // Lo que hace ej0403, con cada espera de ticsDeEspera tics del reloj y un
 // bucle de iteraciones vueltas (iteraciones >= 0). El bucle se ejecuta a
-// cualquier nivel de optimizacion; su tiempo se da en segundos del reloj.
+// cualquier nivel de optimización; su tiempo se da en segundos del reloj.
 void controlDelTiempo(std::clock_t ticsDeEspera, int iteraciones);
 
-// El cuerpo de un do-while se ejecuta una vez aunque la condicion sea falsa.
+// El cuerpo de un do-while se ejecuta una vez aunque la condición sea falsa.
 void ej0404();
 
-// Lee una palabra y dice si empieza por la A mayuscula (if sin else).
+// Lee una palabra y dice si empieza por la A mayúscula (if sin else).
 void ej0405();
 
-// Lee una palabra y dice si empieza o no por la A mayuscula (if-else).
+// Lee una palabra y dice si empieza o no por la A mayúscula (if-else).
 void ej0406();
 
 // Lee una palabra y la clasifica por sus dos primeras letras: AX, A, B o
@@ -43,8 +43,8 @@ void ej0407();
 
 // Lee en texto una palabra: salta los blancos iniciales, se detiene en un
 // blanco y guarda a lo sumo 19 caracteres y el nulo; lo que sobra de una
-// palabra mas larga queda en la entrada. Sin palabra (fin de la entrada, o
-// la entrada ya en error) texto queda vacio.
+// palabra más larga queda en la entrada. Sin palabra (fin de la entrada, o
+// la entrada ya en error) texto queda vacío.
 void leerPalabra(std::istream& entrada, char (&texto)[capacidadTexto]);
 
 // Cuatro condiciones con ||, && y ! cuyos efectos laterales y cortocircuito
@@ -55,11 +55,11 @@ void ej0408();
 void ej0409();
 
 // El switch de ej0409 con el selector dado: el caso 1 sigue en el 2, el 2
-// sale con break, el 3 sigue en default; despues, "fun4() ejercicios \n".
+// sale con break, el 3 sigue en default; después, "fun4() ejercicios \n".
 void seleccionarFunciones(int selector);
 
 // El if-else encadenado de ej0409: "10" si valor < 11, "20" si valor < 21,
-// "21" si no; despues "todos", sin fin de linea.
+// "21" si no; después "todos", sin fin de línea.
 void clasificar(int valor);
 
 #endif

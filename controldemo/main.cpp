@@ -1,4 +1,5 @@
-// controldemo: sentencias de control (capitulo 4).
+// controldemo: sentencias de control (capítulo 4).
+#include <cstdio>
 #include <iostream>
 
 #include "ejercicios.h"
@@ -11,10 +12,11 @@ int main() {
     int j = 0;
     std::cin >> j;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "controldemo: no se pudo escribir la salida estandar\n";
         return 1;
     }

@@ -1,4 +1,4 @@
-// excepcionesdemo-ejercicios: ejecuta una rutina del capitulo 13 por su nombre.
+// excepcionesdemo-ejercicios: ejecuta una rutina del capítulo 13 por su nombre.
 #include <array>
 
 #include "ejecutor.h"

@@ -6,8 +6,8 @@
 namespace {
 
 // Pide y lee un par. Falso si una lectura falla: borrar el estado de error no
-// retira los caracteres que la hicieron fallar, asi que seguir pidiendo pares
-// repetiria el fallo sin fin.
+// retira los caracteres que la hicieron fallar, así que seguir pidiendo pares
+// repetiría el fallo sin fin.
 bool leerPar(int& x, int& y) {
     std::cout << "X: ";
     if (!(std::cin >> x)) {
@@ -26,7 +26,7 @@ void a(int x, int y) {
 }
 
 void b(int x, int y) {
-    // Estatico: el texto debe seguir vivo cuando el manejador lo lea, ya
+    // Estático: el texto debe seguir vivo cuando el manejador lo lea, ya
     // deshecha la pila de b. Es char[] y no un literal, para que el puntero
     // lanzado sea char* y no const char*.
     static char yEsCero[] = "Y es cero!";

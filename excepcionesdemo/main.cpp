@@ -1,4 +1,5 @@
-// excepcionesdemo: excepciones (capitulo 13).
+// excepcionesdemo: excepciones (capítulo 13).
+#include <cstdio>
 #include <iostream>
 
 #include "ejercicios.h"
@@ -7,11 +8,21 @@
 int main() {
     instalarFinPorExcepcionSinManejador("excepcionesdemo");
 
-    // El int que lanza caso3 no tiene manejador: el programa termina ahi.
+    // El int que lanza caso3 no tiene manejador: el programa termina ahí.
     caso3();
 
-    // Pausa final: nunca se alcanza.
+    // Pausa final: nunca se alcanza, como tampoco la comprobación que sigue
+    // (la hace, para este final, instalarFinPorExcepcionSinManejador).
     int j = 0;
     std::cin >> j;
+
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::cerr << "excepcionesdemo: no se pudo escribir la salida estandar\n";
+        return 1;
+    }
     return 0;
 }

@@ -9,13 +9,13 @@ namespace {
 
 const char* nombrePrograma = "";
 
-// El camino por omision (std::abort) no vacia los buffers: en un tubo o un
-// fichero se perderia lo ya escrito. Aqui se vacian y se sale con un estado
-// de fallo, sin la senal de abort. Si ni asi se pudo escribir la salida, se
-// dice tambien: una salida perdida no debe pasar inadvertida.
+// El camino por omisión (std::abort) no vacía los buffers: en un tubo o un
+// fichero se perdería lo ya escrito. Aquí se vacían y se sale con un estado
+// de fallo, sin la señal de abort. Si ni así se pudo escribir la salida, se
+// dice también: una salida perdida no debe pasar inadvertida.
 [[noreturn]] void terminarSinManejador() {
     std::cout.flush();
-    const bool salidaPerdida = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+    const bool salidaPerdida = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     std::cerr << "Excepci\xF3n sin manejador: el programa termina\n";
     if (salidaPerdida) {
         std::cerr << nombrePrograma << ": no se pudo escribir la salida estandar\n";

@@ -18,7 +18,7 @@ void ej0502ordena(int& a, int& b) {
 
 int ej0503matriz(int mat[], int cantidad) {
     std::cout << "Func. ej0503matriz \n\n";
-    // Sin elementos no hay menor: leer mat[0] seria salirse de la matriz.
+    // Sin elementos no hay menor: leer mat[0] sería salirse de la matriz.
     if (cantidad < 1)
         return 0;
     int menor = mat[0];
@@ -26,7 +26,7 @@ int ej0503matriz(int mat[], int cantidad) {
         if (mat[i] < menor)
             menor = mat[i];
     }
-    // La matriz llega por su direccion: el cambio se ve fuera. Solo si el
+    // La matriz llega por su dirección: el cambio se ve fuera. Solo si el
     // elemento 3 existe, para no escribir en memoria ajena.
     if (cantidad > 3)
         mat[3] = 0;
@@ -43,7 +43,7 @@ int ej0504cadena(const char* cadena, char letra) {
 }
 
 const char* devuelveCadena(const char*, char) {
-    // Un literal tiene duracion estatica: devolverlo es seguro.
+    // Un literal tiene duración estática: devolverlo es seguro.
     return "Hola cadena";
 }
 

@@ -1,8 +1,8 @@
 #include "ficha.h"
 
 FichaEmpleado asignaNumero(FichaEmpleado ficha) {
-    // Estatico: conserva su valor de una llamada a otra durante todo el
-    // programa, y solo esta funcion lo ve.
+    // Estático: conserva su valor de una llamada a otra durante todo el
+    // programa, y solo esta función lo ve.
     static int siguienteNumero = 80;
     ficha.numemp = siguienteNumero++;
     return ficha;

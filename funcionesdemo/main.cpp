@@ -1,4 +1,5 @@
-// funcionesdemo: ejemplos de funciones (capitulo 5).
+// funcionesdemo: ejemplos de funciones (capítulo 5).
+#include <cstdio>
 #include <iostream>
 
 #include "ejercicios.h"
@@ -7,8 +8,8 @@
 int main() {
     std::cout << "funcionesdemo01 ejemplos cap. 5 \n\n";
 
-    // Cada funcion numerada escribe su titulo: se llama antes de la cadena
-    // de << para que el titulo salga antes que la linea del resultado.
+    // Cada función numerada escribe su título: se llama antes de la cadena
+    // de << para que el título salga antes que la línea del resultado.
     int mayor = ej0501max(3, 7);
     std::cout << "Valor mayor es " << mayor << "\n";
 
@@ -23,10 +24,10 @@ int main() {
     int cantidad = 5;
     int menor = ej0503matriz(mat, cantidad);
     std::cout << "1. El valor menor es " << menor << "\n\n";
-    // sizeof de la matriz entera; dentro de la funcion solo se veria un puntero.
+    // sizeof de la matriz entera; dentro de la función solo se vería un puntero.
     std::cout << " . Tama\xF1o " << sizeof mat << "\n\n";
     std::cout << " . Tama\xF1o " << sizeof mat[0] << "\n\n";
-    // La primera llamada dejo un 0 en mat[3]: ahora ese es el menor.
+    // La primera llamada dejó un 0 en mat[3]: ahora ese es el menor.
     menor = ej0503matriz(mat, cantidad);
     std::cout << "2. El valor menor es " << menor << "\n\n";
 
@@ -58,8 +59,8 @@ int main() {
     std::cout << "p3.numemp : " << p3.numemp << "\n";
     std::cout << "p3.dni    : " << p3.dni << "\n\n";
 
-    // Una funcion que devuelve una referencia puede recibir una asignacion:
-    // pone numemp a 7 y luego p3 sobrescribe todo p1. Las dos lineas que
+    // Una función que devuelve una referencia puede recibir una asignación:
+    // pone numemp a 7 y luego p3 sobrescribe todo p1. Las dos líneas que
     // siguen hacen lo mismo por separado.
     refEmpleado(p1) = p3;
     refEmpleado(p1);
@@ -70,7 +71,7 @@ int main() {
     std::cout << "p3.numemp : " << p3.numemp << "\n";
     std::cout << "p3.dni    : " << p3.dni << "\n\n";
 
-    // x pasa a 7 dentro de la funcion y despues recibe y.
+    // x pasa a 7 dentro de la función y después recibe y.
     int x = 55;
     int y = 77;
     refEntero(x) = y;
@@ -82,10 +83,11 @@ int main() {
     int j = 0;
     std::cin >> j;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "funcionesdemo: no se pudo escribir la salida estandar\n";
         return 1;
     }

@@ -1,4 +1,4 @@
-// herenciademo-ejercicios: ejecuta una rutina del capitulo 12 por su nombre.
+// herenciademo-ejercicios: ejecuta una rutina del capítulo 12 por su nombre.
 #include <array>
 
 #include "ejecutor.h"

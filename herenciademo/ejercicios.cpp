@@ -1,25 +1,9 @@
 #include "ejercicios.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <iostream>
-#include <memory>
 
+#include "nombretipo.h"
 #include "persona.h"
-
-std::string nombreLegible(const std::type_info& tipo) {
-    int estado = 0;
-    // __cxa_demangle reserva el resultado con malloc: se libera con free.
-    std::unique_ptr<char, void (*)(void*)> decodificado(
-        abi::__cxa_demangle(tipo.name(), nullptr, nullptr, &estado), std::free);
-    std::string nombre = (estado == 0 && decodificado) ? decodificado.get() : tipo.name();
-    // Solo las clases llevan la palabra class delante, como en el curso.
-    if (dynamic_cast<const abi::__class_type_info*>(&tipo) != nullptr) {
-        return "class " + nombre;
-    }
-    return nombre;
-}
 
 void casosHerencia() {
     for (int i = 1; i < 4; ++i) {
@@ -35,8 +19,8 @@ void casosHerencia() {
                 ptr = new Gerente(i);
                 break;
         }
-        // typeid de *ptr mira el objeto, no el tipo del puntero.
-        std::cout << "Caso " << i << ": Objeto de tipo " << nombreLegible(typeid(*ptr)) << "\n";
+        // El nombre es el del tipo dinámico de *ptr, no el del puntero.
+        std::cout << "Caso " << i << ": Objeto de tipo " << nombreLegible(*ptr) << "\n";
         ptr->caminar();
         // dynamic_cast consulta el tipo del objeto: nulo si no es de esa clase.
         if (Empleado* emp = dynamic_cast<Empleado*>(ptr)) {

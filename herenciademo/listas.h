@@ -6,17 +6,17 @@
 #include <iostream>
 
 // Las tres listas guardan sus elementos en un arreglo dentro del objeto, en
-// el orden en que se agregan; cantidad dice cuantos estan en uso. Los
-// huecos libres conservan lo que tenian. Agregar y desplazar usan la
-// asignacion del tipo del elemento (la de Texto deja su linea).
+// el orden en que se agregan; cantidad dice cuántos están en uso. Los
+// huecos libres conservan lo que tenían. Agregar y desplazar usan la
+// asignación del tipo del elemento (la de Texto deja su línea).
 //
-// vacia(): true si no hay elementos.
+// vacía(): true si no hay elementos.
 // llena(): true si cantidad es la capacidad.
-// agregar(x): false y sin cambios si esta llena; si no, pone x al final.
+// agregar(x): false y sin cambios si está llena; si no, pone x al final.
 // eliminar(x): quita el primer elemento igual a x, corriendo un lugar hacia
-//   delante los que le siguen; true si quito uno, false si la lista esta
-//   vacia o ninguno es igual a x (la lista queda como estaba).
-// mostrar(): "Elemento i  valor x" por elemento en uso; nada si esta vacia.
+//   delante los que le siguen; true si quitó uno, false si la lista está
+//   vacía o ninguno es igual a x (la lista queda como estaba).
+// mostrar(): "Elemento i  valor x" por elemento en uso; nada si está vacía.
 
 // Las tres clases comparten estas operaciones sobre su arreglo.
 namespace listas {
@@ -35,7 +35,7 @@ template <typename T>
 bool eliminar(T* elementos, int& cantidad, const T& x) {
     for (int i = 0; i < cantidad; ++i) {
         if (elementos[i] == x) {
-            // Quitar el ultimo no desplaza nada: solo baja la cantidad.
+            // Quitar el último no desplaza nada: solo baja la cantidad.
             for (int j = i + 1; j < cantidad; ++j) {
                 elementos[j - 1] = elementos[j];
             }
@@ -57,7 +57,7 @@ void mostrar(const T* elementos, int cantidad) {
 
 // Con typedef el tipo del elemento se cambia en un solo lugar, pero cada
 // tipo de elemento distinto exige otra copia de la clase.
-typedef double ElementoT;
+typedef double ElementoT;  // NOLINT(modernize-use-using): el typedef es la lección
 
 class ListaT {
 public:
@@ -75,7 +75,7 @@ private:
 };
 
 // La plantilla escribe la clase una sola vez para cualquier tipo T con
-// asignacion, == y <<. La capacidad queda fija en 7.
+// asignación, == y <<. La capacidad queda fija en 7.
 template <typename T>
 class ListaG {
 public:
@@ -90,7 +90,7 @@ public:
 
 private:
     // Con un tipo clase cada hueco nace con su constructor predeterminado
-    // (siete Texto " "); con numeros y punteros queda sin iniciar.
+    // (siete Texto " "); con números y punteros queda sin iniciar.
     T elementos[capacidad];
     int cantidad = 0;
 };

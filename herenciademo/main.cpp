@@ -1,5 +1,6 @@
 // herenciademo: listas con typedef y con plantillas, una plantilla con una
-// clase amiga, y herencia con tipos en tiempo de ejecucion (capitulo 12).
+// clase amiga, y herencia con tipos en tiempo de ejecución (capítulo 12).
+#include <cstdio>
 #include <iostream>
 
 #include "caja.h"
@@ -37,7 +38,7 @@ int main() {
     lst3.agregar(7);
     // La llamada convierte el double 5.0 en el int 5.
     double x3 = 5.0;
-    lst3.eliminar(x3);
+    lst3.eliminar(x3);  // NOLINT(bugprone-narrowing-conversions): la lección
     lst3.mostrar();
     std::cout << separador;
 
@@ -89,10 +90,11 @@ int main() {
     int j = 0;
     std::cin >> j;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "herenciademo: no se pudo escribir la salida estandar\n";
         return 1;
     }

@@ -1,26 +1,26 @@
-// Jerarquia Persona, Empleado, Gerente: herencia publica y operaciones
-// virtuales del capitulo 12.
+// Jerarquía Persona, Empleado, Gerente: herencia pública y operaciones
+// virtuales del capítulo 12.
 #ifndef HERENCIADEMO_PERSONA_H
 #define HERENCIADEMO_PERSONA_H
 
-// Una persona con su numero. Es polimorfica: lleva informacion de tipo en
-// tiempo de ejecucion, que usan typeid y dynamic_cast. No declara destructor:
-// sus objetos no se destruyen a traves de un puntero a la base.
+// Una persona con su número. Es polimórfica: lleva información de tipo en
+// tiempo de ejecución, que usan typeid y dynamic_cast. No declara destructor:
+// sus objetos no se destruyen a través de un puntero a la base.
 class Persona {
 public:
     explicit Persona(int n);
 
     // Escribe "Persona N caminando".
     virtual void caminar() const;
-    // El numero dado al constructor. Toda operacion que escribe el numero lo
-    // pide por aqui, con despacho virtual, y no lee el campo directamente.
+    // El número dado al constructor. Toda operación que escribe el número lo
+    // pide por aquí, con despacho virtual, y no lee el campo directamente.
     virtual int getNumero() const;
 
 private:
     int numero;
 };
 
-// Un empleado es una persona que ademas trabaja.
+// Un empleado es una persona que además trabaja.
 class Empleado : public Persona {
 public:
     explicit Empleado(int n);
@@ -31,7 +31,7 @@ public:
     virtual void trabajar() const;
 };
 
-// Un gerente es un empleado que ademas manda.
+// Un gerente es un empleado que además manda.
 class Gerente : public Empleado {
 public:
     explicit Gerente(int n);

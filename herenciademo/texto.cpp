@@ -52,7 +52,7 @@ Texto& Texto::operator=(const Texto& otro) {
 }
 
 void Texto::modificarTexto(const Texto& otro) {
-    // Liberar antes de copiar leeria memoria ya liberada cuando otro es
+    // Liberar antes de copiar leería memoria ya liberada cuando otro es
     // este mismo objeto.
     reemplazar(otro);
     std::cout << "Clase Texto: modificarTexto\n";
@@ -63,7 +63,7 @@ void Texto::mostrar() const {
     std::cout << "- long. texto  " << longitud << "\n";
     std::cout << "- size del objeto  Texto " << sizeof(Texto) << "\n";
     std::cout << "- ptr this                  " << static_cast<const void*>(this) << "\n";
-    // Sin la conversion, << escribiria el texto y no su direccion.
+    // Sin la conversión, << escribiría el texto y no su dirección.
     std::cout << "- ptr texto              " << static_cast<const void*>(texto) << "\n\n";
 }
 

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-// Guarda en memoria dinamica una copia de un texto terminado en '\0'. Cada
-// objeto es el unico duenno de su copia: copiar o asignar copia el texto
+// Guarda en memoria dinámica una copia de un texto terminado en '\0'. Cada
+// objeto es el único dueño de su copia: copiar o asignar copia el texto
 // (copia profunda), nunca el puntero.
 class Texto {
 public:
@@ -18,14 +18,14 @@ public:
     ~Texto();
 
     // Copia el texto del otro y escribe "Clase Texto: operator = " y el texto
-    // nuevo. Asignarse a si mismo no cambia ni escribe nada.
+    // nuevo. Asignarse a sí mismo no cambia ni escribe nada.
     Texto& operator=(const Texto& otro);
     // Reemplaza el texto por una copia del otro y escribe
-    // "Clase Texto: modificarTexto". Aplicado a si mismo, el texto queda
-    // igual y la linea se escribe igualmente.
+    // "Clase Texto: modificarTexto". Aplicado a sí mismo, el texto queda
+    // igual y la línea se escribe igualmente.
     void modificarTexto(const Texto& otro);
-    // Informe de cinco lineas: texto, longitud, tamanno del objeto, su
-    // direccion y la direccion de su copia del texto.
+    // Informe de cinco líneas: texto, longitud, tamaño del objeto, su
+    // dirección y la dirección de su copia del texto.
     void mostrar() const;
     // Iguales si los textos coinciden byte a byte, aunque las copias sean
     // distintas.
@@ -34,15 +34,15 @@ public:
     // Objetos Texto vivos en este momento.
     static int getContador();
 
-    // Escribe el texto solo, sin adornos ni salto de linea.
+    // Escribe el texto solo, sin adornos ni salto de línea.
     friend std::ostream& operator<<(std::ostream& salida, const Texto& t);
 
 private:
-    // Copia primero el texto del otro y solo despues libera el propio: asi
+    // Copia primero el texto del otro y solo después libera el propio: así
     // sirve aunque el otro sea este mismo objeto.
     void reemplazar(const Texto& otro);
 
-    // Longitud del texto mas el terminador.
+    // Longitud del texto más el terminador.
     int longitud;
     char* texto;
 

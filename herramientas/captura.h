@@ -1,11 +1,16 @@
-// Apoyo de las pruebas unitarias: captura lo que se escribe en std::cout y da
-// a std::cin un texto fijo.
+// Apoyo de las pruebas unitarias: captura lo que se escribe en std::cout o
+// en el descriptor 1 y da a std::cin un texto fijo.
 #ifndef CUADERNO_CAPTURA_H
 #define CUADERNO_CAPTURA_H
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
+
+#include "proceso.h"
 
 namespace cuaderno {
 
@@ -21,7 +26,7 @@ public:
     // Lo escrito hasta ahora.
     std::string texto() const { return buffer_.str(); }
 
-    // Lo escrito hasta ahora, y vacia el buffer.
+    // Lo escrito hasta ahora, y vacía el buffer.
     std::string tomar() {
         std::string t = buffer_.str();
         buffer_.str({});
@@ -31,6 +36,36 @@ public:
 private:
     std::ostringstream buffer_;
     std::streambuf* anterior_;
+};
+
+// Mientras vive, lo escrito en el descriptor 1, por std::cout o por printf y
+// puts, va a un fichero temporal; terminar() o el destructor devuelven el
+// descriptor a su sitio.
+class CapturaSalidaEstandar {
+public:
+    CapturaSalidaEstandar() : fichero_(crearFicheroBorrado("cuaderno-captura")) {
+        std::fflush(stdout);
+        guardado_ = adoptarDescriptor(dup(1));
+        if (fichero_.abierto())
+            dup2(fichero_.fd(), 1);
+    }
+    ~CapturaSalidaEstandar() { terminar(); }
+    CapturaSalidaEstandar(const CapturaSalidaEstandar&) = delete;
+    CapturaSalidaEstandar& operator=(const CapturaSalidaEstandar&) = delete;
+
+    // Devuelve el descriptor 1 a su sitio y da todo lo escrito.
+    std::string terminar() {
+        if (guardado_.abierto()) {
+            std::fflush(stdout);
+            dup2(guardado_.fd(), 1);
+            guardado_.cerrar();
+        }
+        return fichero_.abierto() ? leerDesdeElPrincipio(fichero_.fd()) : std::string();
+    }
+
+private:
+    Descriptor fichero_;
+    Descriptor guardado_;
 };
 
 // Mientras vive, std::cin lee del texto dado, empezando sin estados de

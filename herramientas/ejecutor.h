@@ -35,7 +35,7 @@ int llamar() {
 // asi que el fallo puede no verse hasta vaciarlo.
 inline int comprobarSalida(std::string_view programa, int estado) {
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << programa << "-ejercicios: no se pudo escribir la salida estandar\n";
         return 1;
     }

@@ -1,66 +1,27 @@
 // transcripcion: ejecuta un programa del cuaderno en una carpeta temporal
-// nueva, con una entrada estandar dada, y compara toda su salida estandar y su
-// estado de salida con la transcripcion esperada.
-//
-//   transcripcion [opciones] -- programa [argumentos...]
-//
-//   --esperado F          salida estandar esperada; si se repite, lo esperado
-//                         es la concatenacion; sin ella, ninguna salida
-//   --esperado-error F    salida de error esperada; sin ella solo se exige
-//                         que no haya informes de los sanitizadores
-//   --entrada TEXTO       entrada estandar, con escapes
-//   --entrada-fichero F   entrada estandar, los bytes de F tal cual
-//   --entrada-aleatoria S:N  N bytes cualesquiera, los primeros del mt19937
-//                         de semilla S (los mismos en toda plataforma)
-//                         (si se dan varias, la entrada es su concatenacion
-//                         en el orden dado)
-//   --entrada-cerrada     el descriptor 0 cerrado
-//                         (sin ninguna: entrada vacia, fin de entrada al leer)
-//   --estado N            estado de salida esperado (0 por omision)
-//   --senal N             se espera que termine por la senal N
-//   --fichero F           copia F en la carpeta de trabajo antes de ejecutar
-//   --comprobar NOMBRE=F  al terminar, el fichero NOMBRE de la carpeta de
-//                         trabajo debe contener lo que describe F
-//   --limite S            segundos que puede durar (10 por omision)
-//   --salida-llena        la salida estandar va a /dev/full (toda escritura
-//                         falla); no hay salida que comparar
-//   --salida-cerrada      el descriptor 1 cerrado; tampoco hay que comparar
-//   --sin-comparar        no se compara la salida estandar: solo el estado,
-//                         el tiempo y los informes de los sanitizadores
-//   --entrada-tras N      la entrada llega por un tubo, y solo cuando la
-//                         salida ya coincide con los N primeros ficheros
-//                         esperados: prueba que el aviso sale antes de leer
-//                         y que el programa espera y lee su entrada
-//   --envoltorio X        antepone X a la orden (se repite para cada palabra):
-//                         un emulador o valgrind, por ejemplo
-//
-// Formato de los ficheros esperados: bytes tal cual, salvo los escapes \xHH
-// (dos cifras hexadecimales), \\ y \{, y los marcadores de direccion:
-//   {{nombre}}  una direccion (0x... hexadecimal, un entero decimal o (nil));
-//               el mismo nombre, el mismo valor en toda la salida; nombres
-//               distintos usados en un mismo fichero, valores distintos
-//               (entre ficheros concatenados no se exige: lo que un tramo
-//               libera, otro puede reutilizarlo)
-//   {{*}}       una direccion o un numero cualquiera, sin condiciones
-// Un numero decimal puede llevar signo menos (una distancia entre direcciones).
-//
-// Sale con 0 si todo coincide y con 1 si no, explicando la diferencia.
+// nueva, con una entrada estándar dada, y compara toda su salida estándar y su
+// estado de salida con la transcripción esperada. El uso completo está en
+// textoDeUso, y es lo que escribe --ayuda.
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
-#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "proceso.h"
@@ -69,17 +30,87 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void abandonar(const std::string& mensaje) {
-    std::cerr << "transcripcion: " << mensaje << "\n";
-    std::exit(1);
-}
+constexpr const char* textoDeUso =
+    R"(uso: transcripcion [opciones] -- programa [argumentos...]
+
+  --esperado F...        salida estándar esperada: la concatenación de los
+                         ficheros dados; sin ella, ninguna salida
+  --esperado-error F     salida de error esperada; sin ella solo se exige
+                         que no haya informes de los sanitizadores
+  --entrada TEXTO        entrada estándar, con los escapes \n, \t, \\ y \xHH
+  --entrada-fichero F    entrada estándar, los bytes de F tal cual
+  --entrada-aleatoria S:N  N bytes cualesquiera, los bajos de las primeras
+                         salidas del mt19937 de semilla S (el estándar fija
+                         esa sucesión: los mismos en toda plataforma)
+                         (varias entradas se concatenan en el orden dado; sin
+                         ninguna, la entrada está vacía: fin de la entrada
+                         en la primera lectura)
+  --entrada-cerrada      el descriptor 0 cerrado
+  --estado N             estado de salida esperado (0 por omisión)
+  --senal N              se espera que termine por la señal N
+  --fichero F...         copia cada F en la carpeta de trabajo antes
+  --comprobar NOMBRE=F...  al terminar, el fichero NOMBRE de la carpeta de
+                         trabajo debe contener lo que describe F
+  --relativo-a CARPETA   las rutas relativas de las demás opciones parten de
+                         CARPETA (por omisión, de la carpeta actual)
+  --limite S             segundos que puede durar (10 por omisión)
+  --salida-llena         la salida estándar va a /dev/full (toda escritura
+                         falla); no hay salida que comparar
+  --salida-cerrada       el descriptor 1 cerrado; tampoco hay que comparar
+  --sin-comparar         no se compara la salida estándar: solo el estado, el
+                         tiempo y los informes de los sanitizadores
+  --entrada-tras N       la entrada llega por un tubo, y solo cuando la
+                         salida ya coincide con los N primeros ficheros
+                         esperados: el aviso sale antes de leer, y el
+                         programa espera y lee su entrada
+  --envoltorio X         antepone la palabra X a la orden (se repite para
+                         cada palabra): un emulador o valgrind, por ejemplo
+  --ayuda                este texto
+
+Las opciones marcadas F... toman una o más palabras, hasta la siguiente que
+empiece por --.
+
+Formato de los ficheros esperados: bytes tal cual, salvo los escapes \xHH
+(dos cifras hexadecimales), \\ y \{, y los marcadores de dirección:
+  {{nombre}}  una dirección (0x... hexadecimal, un entero decimal o (nil));
+              el mismo nombre, el mismo valor en toda la salida; nombres
+              distintos usados en un mismo fichero, valores distintos (entre
+              ficheros concatenados no se exige: lo que un tramo libera,
+              otro puede reutilizarlo)
+  {{*}}       una dirección o un número cualquiera, sin condiciones
+Un número decimal puede llevar signo menos (una distancia entre direcciones).
+Los ficheros de --comprobar son bytes con los mismos escapes, sin marcadores.
+
+Sale con 0 si todo coincide; con 1 si no, explicando la diferencia; con 2 si
+la orden está mal (una opción desconocida, un valor no válido, un fichero que
+no existe), con una línea en la salida de error.
+)";
+
+// Un error de la orden: termina con el estado de uso, 2.
+struct ErrorDeUso : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int estadoDeUso = 2;
 
 std::string leerFichero(const fs::path& ruta) {
     std::ifstream f(ruta, std::ios::binary);
     if (!f) {
-        abandonar("no se puede leer " + ruta.string());
+        throw ErrorDeUso("no se puede leer " + ruta.string());
     }
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Un número entero, sin nada detrás; si no, un error de uso.
+template <typename Entero>
+Entero leerNumero(const std::string& texto, const std::string& opcion) {
+    Entero n{};
+    const char* fin = texto.data() + texto.size();
+    auto [resto, error] = std::from_chars(texto.data(), fin, n);
+    if (texto.empty() || error != std::errc() || resto != fin) {
+        throw ErrorDeUso("valor no válido para " + opcion + ": " + texto);
+    }
+    return n;
 }
 
 int valorHex(char c) {
@@ -92,61 +123,63 @@ int valorHex(char c) {
     return -1;
 }
 
-// Una pieza de lo esperado: bytes literales o un marcador de direccion.
+// Una pieza de lo esperado: bytes literales o un marcador de dirección.
 struct Pieza {
     bool marcador;
     std::string texto;  // los bytes, o el nombre del marcador
     int ambito = 0;     // el fichero esperado del que viene
 };
 
-// Decodifica el formato de los ficheros esperados en piezas. Con
-// conMarcadores falso, "{{" es literal.
-std::vector<Pieza> decodificar(const std::string& fuente, bool conMarcadores,
-                               bool escapesDeTexto = false) {
+// Cómo se lee un texto con escapes: los ficheros esperados llevan marcadores;
+// los de --comprobar, no; la entrada de --entrada admite además \n y \t.
+enum class Formato { esperado, fichero, entrada };
+
+// Lee el escape que empieza en fuente[i] (una barra) y lo añade a literal;
+// devuelve cuántos caracteres ocupa.
+std::size_t leerEscape(const std::string& fuente, std::size_t i, Formato formato,
+                       std::string& literal) {
+    const char s = i + 1 < fuente.size() ? fuente[i + 1] : '\0';
+    if (s == 'x' && i + 3 < fuente.size() && valorHex(fuente[i + 2]) >= 0 &&
+        valorHex(fuente[i + 3]) >= 0) {
+        literal += static_cast<char>(valorHex(fuente[i + 2]) * 16 + valorHex(fuente[i + 3]));
+        return 4;
+    }
+    if (s == '\\' || s == '{') {
+        literal += s;
+        return 2;
+    }
+    if (formato == Formato::entrada && (s == 'n' || s == 't')) {
+        literal += s == 'n' ? '\n' : '\t';
+        return 2;
+    }
+    throw ErrorDeUso("escape desconocido: \\" + std::string(1, s));
+}
+
+// Decodifica un texto con escapes (y, en lo esperado, marcadores) en piezas.
+std::vector<Pieza> decodificar(const std::string& fuente, Formato formato) {
     std::vector<Pieza> piezas;
     std::string literal;
-    auto cerrarLiteral = [&] {
-        if (!literal.empty()) {
-            piezas.push_back({false, literal});
-            literal.clear();
-        }
-    };
-    for (std::size_t i = 0; i < fuente.size(); ++i) {
-        char c = fuente[i];
-        if (c == '\\' && i + 1 < fuente.size()) {
-            char s = fuente[i + 1];
-            if (s == 'x' && i + 3 < fuente.size() && valorHex(fuente[i + 2]) >= 0 &&
-                valorHex(fuente[i + 3]) >= 0) {
-                literal +=
-                    static_cast<char>(valorHex(fuente[i + 2]) * 16 + valorHex(fuente[i + 3]));
-                i += 3;
-                continue;
-            }
-            if (s == '\\' || s == '{') {
-                literal += s;
-                ++i;
-                continue;
-            }
-            if (escapesDeTexto && (s == 'n' || s == 't')) {
-                literal += s == 'n' ? '\n' : '\t';
-                ++i;
-                continue;
-            }
-            abandonar("escape desconocido en lo esperado: \\" + std::string(1, s));
-        }
-        if (conMarcadores && c == '{' && fuente.compare(i, 2, "{{") == 0) {
-            std::size_t fin = fuente.find("}}", i + 2);
+    std::size_t i = 0;
+    while (i < fuente.size()) {
+        if (fuente[i] == '\\') {
+            i += leerEscape(fuente, i, formato, literal);
+        } else if (formato == Formato::esperado && fuente.compare(i, 2, "{{") == 0) {
+            const std::size_t fin = fuente.find("}}", i + 2);
             if (fin == std::string::npos) {
-                abandonar("marcador sin cerrar en lo esperado");
+                throw ErrorDeUso("marcador sin cerrar en lo esperado");
             }
-            cerrarLiteral();
+            if (!literal.empty()) {
+                piezas.push_back({false, std::exchange(literal, {})});
+            }
             piezas.push_back({true, fuente.substr(i + 2, fin - i - 2)});
-            i = fin + 1;
-            continue;
+            i = fin + 2;
+        } else {
+            literal += fuente[i++];
         }
-        literal += c;
     }
-    cerrarLiteral();
+    if (!literal.empty()) {
+        piezas.push_back({false, literal});
+    }
     return piezas;
 }
 
@@ -157,8 +190,8 @@ std::string unir(const std::vector<Pieza>& piezas) {
     return s;
 }
 
-// Longitud de la direccion (o del numero con signo) que empieza en pos, o 0 si
-// no hay ninguna.
+// Longitud de la dirección (o del número con signo) que empieza en pos, o 0
+// si no hay ninguna.
 std::size_t longitudDireccion(const std::string& s, std::size_t pos) {
     if (s.compare(pos, 5, "(nil)") == 0)
         return 5;
@@ -168,59 +201,79 @@ std::size_t longitudDireccion(const std::string& s, std::size_t pos) {
             ++fin;
         return fin - pos;
     }
-    std::size_t inicio = pos < s.size() && s[pos] == '-' ? pos + 1 : pos;
+    const std::size_t inicio = pos < s.size() && s[pos] == '-' ? pos + 1 : pos;
     std::size_t fin = inicio;
     while (fin < s.size() && s[fin] >= '0' && s[fin] <= '9')
         ++fin;
     return fin == inicio ? 0 : fin - pos;
 }
 
-// Compara la salida con las piezas esperadas. Devuelve nada si coincide, o la
-// posicion de la salida donde deja de coincidir y el motivo.
-std::optional<std::pair<std::size_t, std::string>> comparar(const std::vector<Pieza>& esperado,
-                                                            const std::string& salida) {
-    std::map<std::string, std::string> valores;
-    std::map<int, std::set<std::string>> usados;  // nombres de cada fichero
+// Dónde deja de coincidir la salida, y por qué.
+struct Diferencia {
+    std::size_t pos;
+    std::string motivo;
+};
+
+// Los valores que van tomando los marcadores con nombre.
+class Marcadores {
+public:
+    // Nada si el marcador p puede valer valor; si no, el motivo.
+    std::optional<std::string> asignar(const Pieza& p, const std::string& valor) {
+        if (p.texto == "*")
+            return std::nullopt;
+        auto [it, nuevo] = valores_.emplace(p.texto, valor);
+        if (!nuevo && it->second != valor) {
+            return "{{" + p.texto + "}} vale " + valor + " aquí y " + it->second + " antes";
+        }
+        std::set<std::string>& delFichero = usados_[p.ambito];
+        delFichero.insert(p.texto);
+        for (const std::string& nombre : delFichero) {
+            if (nombre != p.texto && valores_[nombre] == valor) {
+                std::string motivo = "{{" + p.texto + "}} y {{" + nombre;
+                motivo += "}} deberían ser distintas y valen " + valor;
+                return motivo;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::map<std::string, std::string> valores_;
+    std::map<int, std::set<std::string>> usados_;  // nombres de cada fichero
+};
+
+// Compara la salida con las piezas esperadas: nada si coincide.
+std::optional<Diferencia> comparar(const std::vector<Pieza>& esperado, const std::string& salida) {
+    Marcadores marcadores;
     std::size_t pos = 0;
     for (const Pieza& p : esperado) {
         if (!p.marcador) {
-            std::size_t n = 0;
-            while (n < p.texto.size() && pos + n < salida.size() && salida[pos + n] == p.texto[n])
-                ++n;
-            if (n < p.texto.size())
-                return std::pair{pos + n, std::string("los bytes difieren")};
-            pos += n;
+            const auto hasta =
+                std::mismatch(p.texto.begin(), p.texto.end(),
+                              salida.begin() + static_cast<std::ptrdiff_t>(pos), salida.end());
+            pos += static_cast<std::size_t>(hasta.first - p.texto.begin());
+            if (hasta.first != p.texto.end())
+                return Diferencia{pos, "los bytes difieren"};
             continue;
         }
-        std::size_t n = longitudDireccion(salida, pos);
+        const std::size_t n = longitudDireccion(salida, pos);
         if (n == 0)
-            return std::pair{pos, "se esperaba una direccion {{" + p.texto + "}}"};
-        std::string valor = salida.substr(pos, n);
-        if (p.texto != "*") {
-            auto [it, nuevo] = valores.emplace(p.texto, valor);
-            if (!nuevo && it->second != valor) {
-                return std::pair{
-                    pos, "{{" + p.texto + "}} vale " + valor + " aqui y " + it->second + " antes"};
-            }
-            usados[p.ambito].insert(p.texto);
-            for (const std::string& nombre : usados[p.ambito]) {
-                if (nombre != p.texto && valores[nombre] == valor) {
-                    return std::pair{pos, "{{" + p.texto + "}} y {{" + nombre +
-                                              "}} deberian ser distintas y valen " + valor};
-                }
-            }
-        }
+            return Diferencia{pos, "se esperaba una dirección {{" + p.texto + "}}"};
+        if (auto motivo = marcadores.asignar(p, salida.substr(pos, n)))
+            return Diferencia{pos, *motivo};
         pos += n;
     }
     if (pos < salida.size())
-        return std::pair{pos, std::string("sobra salida")};
+        return Diferencia{pos, "sobra salida"};
     return std::nullopt;
 }
 
 // Texto legible de unos bytes: los no imprimibles, como escapes.
 std::string visible(const std::string& s) {
+    static constexpr const char* cifras = "0123456789ABCDEF";
     std::string r;
-    for (unsigned char c : s) {
+    for (const char letra : s) {
+        const auto c = static_cast<unsigned char>(letra);
         if (c == '\n') {
             r += "\\n\n";
         } else if (c == '\\') {
@@ -228,131 +281,263 @@ std::string visible(const std::string& s) {
         } else if (c >= 0x20 && c < 0x7F) {
             r += static_cast<char>(c);
         } else {
-            static const char cifras[] = "0123456789ABCDEF";
             r += "\\x";
-            r += cifras[c >> 4];
-            r += cifras[c & 15];
+            r += cifras[c >> 4U];
+            r += cifras[c & 15U];
         }
     }
     return r;
 }
 
 void informarDiferencia(const std::string& que, const std::string& esperadoFuente,
-                        const std::string& salida, std::size_t pos, const std::string& motivo) {
-    std::size_t linea = 1;
-    for (std::size_t i = 0; i < pos && i < salida.size(); ++i) {
-        if (salida[i] == '\n')
-            ++linea;
-    }
-    std::size_t inicio = salida.rfind('\n', pos == 0 ? 0 : pos - 1);
-    inicio = inicio == std::string::npos || pos == 0 ? 0 : inicio + 1;
-    std::cerr << "transcripcion: " << que << " no coincide en la linea " << linea << ", byte "
-              << pos << ": " << motivo << "\n"
-              << "--- linea obtenida, desde su comienzo:\n"
-              << visible(salida.substr(inicio, pos - inicio + 60)) << "\n"
+                        const std::string& salida, const Diferencia& d) {
+    const auto antes = salida.begin() + static_cast<std::ptrdiff_t>(std::min(d.pos, salida.size()));
+    const auto linea = std::count(salida.begin(), antes, '\n') + 1;
+    std::size_t inicio = d.pos == 0 ? std::string::npos : salida.rfind('\n', d.pos - 1);
+    inicio = inicio == std::string::npos ? 0 : inicio + 1;
+    std::cerr << "transcripcion: " << que << " no coincide en la línea " << linea << ", byte "
+              << d.pos << ": " << d.motivo << "\n"
+              << "--- línea obtenida, desde su comienzo:\n"
+              << visible(salida.substr(inicio, d.pos - inicio + 60)) << "\n"
               << "=== esperado (formato de los ficheros esperados) ===\n"
               << esperadoFuente << "\n"
               << "=== obtenido ===\n"
               << visible(salida) << "\n";
 }
 
-// N bytes del mt19937 de semilla S ("S:N"): el estandar fija su sucesion, asi
-// que la entrada es la misma con cualquier compilador. Se toma el byte bajo
-// de cada numero, sin distribuciones, cuyo resultado no esta fijado.
+// N bytes del mt19937 de semilla S ("S:N"). Se toma el byte bajo de cada
+// número, sin distribuciones, cuyo resultado no está fijado.
 std::string bytesAleatorios(const std::string& semillaYLargo) {
-    std::size_t dos = semillaYLargo.find(':');
+    const std::size_t dos = semillaYLargo.find(':');
     if (dos == std::string::npos)
-        abandonar("--entrada-aleatoria espera SEMILLA:BYTES");
+        throw ErrorDeUso("--entrada-aleatoria espera SEMILLA:BYTES: " + semillaYLargo);
     std::mt19937 generador(
-        static_cast<std::mt19937::result_type>(std::stoul(semillaYLargo.substr(0, dos))));
-    std::string bytes(std::stoul(semillaYLargo.substr(dos + 1)), '\0');
+        leerNumero<std::mt19937::result_type>(semillaYLargo.substr(0, dos), "--entrada-aleatoria"));
+    std::string bytes(leerNumero<std::size_t>(semillaYLargo.substr(dos + 1), "--entrada-aleatoria"),
+                      '\0');
     for (char& b : bytes)
-        b = static_cast<char>(generador() & 0xFF);
+        b = static_cast<char>(generador() & 0xFFU);
     return bytes;
 }
+
+enum class ClaseDeEntrada { texto, fichero, aleatoria };
 
 struct Opciones {
     std::vector<std::string> esperado;
     std::string esperadoError;
-    std::optional<std::string> entrada;  // bytes de la entrada
+    std::vector<std::pair<ClaseDeEntrada, std::string>> entradas;  // en su orden
     bool entradaCerrada = false;
     int estado = 0;
     int senal = 0;
     std::vector<std::string> ficheros;
     std::vector<std::pair<std::string, std::string>> comprobar;
+    fs::path relativoA;
     int limite = 10;
     cuaderno::Salida salida = cuaderno::Salida::tubo;
     bool comparar = true;
     std::size_t entradaTras = 0;  // ficheros esperados antes de la entrada
     std::vector<std::string> envoltorio;
     std::vector<std::string> orden;
+    bool ayuda = false;
 };
+
+// Recorre las palabras de la orden de una en una.
+class Lector {
+public:
+    Lector(int argc, char** argv) : palabras_(argv + 1, argv + argc) {}
+    bool quedan() const { return i_ < palabras_.size(); }
+    std::string siguiente() { return palabras_[i_++]; }
+    std::string valor(const std::string& opcion) {
+        if (!quedan())
+            throw ErrorDeUso("falta el valor de " + opcion);
+        return siguiente();
+    }
+    // Una o más palabras, hasta la siguiente opción.
+    std::vector<std::string> valores(const std::string& opcion) {
+        std::vector<std::string> v{valor(opcion)};
+        while (quedan() && palabras_[i_].rfind("--", 0) != 0)
+            v.push_back(siguiente());
+        return v;
+    }
+
+private:
+    std::vector<std::string> palabras_;
+    std::size_t i_ = 0;
+};
+
+using Accion = std::function<void(Opciones&, Lector&)>;
+
+// Qué hace cada opción con lo que le sigue.
+const std::map<std::string, Accion>& acciones() {
+    static const std::map<std::string, Accion> tabla = {
+        {"--esperado",
+         [](Opciones& o, Lector& l) {
+             for (std::string& f : l.valores("--esperado"))
+                 o.esperado.push_back(std::move(f));
+         }},
+        {"--esperado-error",
+         [](Opciones& o, Lector& l) { o.esperadoError = l.valor("--esperado-error"); }},
+        {"--entrada",
+         [](Opciones& o, Lector& l) {
+             o.entradas.emplace_back(ClaseDeEntrada::texto, l.valor("--entrada"));
+         }},
+        {"--entrada-fichero",
+         [](Opciones& o, Lector& l) {
+             o.entradas.emplace_back(ClaseDeEntrada::fichero, l.valor("--entrada-fichero"));
+         }},
+        {"--entrada-aleatoria",
+         [](Opciones& o, Lector& l) {
+             o.entradas.emplace_back(ClaseDeEntrada::aleatoria, l.valor("--entrada-aleatoria"));
+         }},
+        {"--entrada-cerrada", [](Opciones& o, Lector&) { o.entradaCerrada = true; }},
+        {"--estado",
+         [](Opciones& o, Lector& l) {
+             o.estado = leerNumero<int>(l.valor("--estado"), "--estado");
+         }},
+        {"--senal",
+         [](Opciones& o, Lector& l) { o.senal = leerNumero<int>(l.valor("--senal"), "--senal"); }},
+        {"--fichero",
+         [](Opciones& o, Lector& l) {
+             for (std::string& f : l.valores("--fichero"))
+                 o.ficheros.push_back(std::move(f));
+         }},
+        {"--comprobar",
+         [](Opciones& o, Lector& l) {
+             for (const std::string& c : l.valores("--comprobar")) {
+                 const std::size_t igual = c.find('=');
+                 if (igual == std::string::npos)
+                     throw ErrorDeUso("--comprobar espera NOMBRE=FICHERO: " + c);
+                 o.comprobar.emplace_back(c.substr(0, igual), c.substr(igual + 1));
+             }
+         }},
+        {"--relativo-a", [](Opciones& o, Lector& l) { o.relativoA = l.valor("--relativo-a"); }},
+        {"--limite",
+         [](Opciones& o, Lector& l) {
+             o.limite = leerNumero<int>(l.valor("--limite"), "--limite");
+         }},
+        {"--salida-llena",
+         [](Opciones& o, Lector&) {
+             o.salida = cuaderno::Salida::llena;
+             o.comparar = false;
+         }},
+        {"--salida-cerrada",
+         [](Opciones& o, Lector&) {
+             o.salida = cuaderno::Salida::cerrada;
+             o.comparar = false;
+         }},
+        {"--sin-comparar", [](Opciones& o, Lector&) { o.comparar = false; }},
+        {"--entrada-tras",
+         [](Opciones& o, Lector& l) {
+             o.entradaTras = leerNumero<std::size_t>(l.valor("--entrada-tras"), "--entrada-tras");
+         }},
+        {"--envoltorio",
+         [](Opciones& o, Lector& l) { o.envoltorio.push_back(l.valor("--envoltorio")); }},
+        {"--ayuda", [](Opciones& o, Lector&) { o.ayuda = true; }},
+    };
+    return tabla;
+}
 
 Opciones leerOpciones(int argc, char** argv) {
     Opciones o;
-    int i = 1;
-    auto valor = [&](const char* opcion) -> std::string {
-        if (i + 1 >= argc)
-            abandonar(std::string("falta el valor de ") + opcion);
-        return argv[++i];
-    };
-    for (; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--") {
-            for (++i; i < argc; ++i)
-                o.orden.push_back(argv[i]);
+    Lector lector(argc, argv);
+    while (lector.quedan()) {
+        const std::string palabra = lector.siguiente();
+        if (palabra == "--") {
+            while (lector.quedan())
+                o.orden.push_back(lector.siguiente());
             break;
         }
-        if (a == "--esperado") {
-            o.esperado.push_back(valor("--esperado"));
-        } else if (a == "--esperado-error") {
-            o.esperadoError = valor("--esperado-error");
-        } else if (a == "--entrada") {
-            o.entrada = o.entrada.value_or("") + unir(decodificar(valor("--entrada"), false, true));
-        } else if (a == "--entrada-fichero") {
-            o.entrada = o.entrada.value_or("") + leerFichero(valor("--entrada-fichero"));
-        } else if (a == "--entrada-aleatoria") {
-            o.entrada = o.entrada.value_or("") + bytesAleatorios(valor("--entrada-aleatoria"));
-        } else if (a == "--entrada-cerrada") {
-            o.entradaCerrada = true;
-        } else if (a == "--estado") {
-            o.estado = std::stoi(valor("--estado"));
-        } else if (a == "--senal") {
-            o.senal = std::stoi(valor("--senal"));
-        } else if (a == "--fichero") {
-            o.ficheros.push_back(valor("--fichero"));
-        } else if (a == "--comprobar") {
-            std::string c = valor("--comprobar");
-            std::size_t igual = c.find('=');
-            if (igual == std::string::npos)
-                abandonar("--comprobar espera NOMBRE=FICHERO");
-            o.comprobar.emplace_back(c.substr(0, igual), c.substr(igual + 1));
-        } else if (a == "--salida-llena") {
-            o.salida = cuaderno::Salida::llena;
-            o.comparar = false;
-        } else if (a == "--salida-cerrada") {
-            o.salida = cuaderno::Salida::cerrada;
-            o.comparar = false;
-        } else if (a == "--entrada-tras") {
-            o.entradaTras = static_cast<std::size_t>(std::stoul(valor("--entrada-tras")));
-        } else if (a == "--sin-comparar") {
-            o.comparar = false;
-        } else if (a == "--envoltorio") {
-            o.envoltorio.push_back(valor("--envoltorio"));
-        } else if (a == "--limite") {
-            o.limite = std::stoi(valor("--limite"));
-        } else {
-            abandonar("opcion desconocida: " + a);
-        }
+        const auto accion = acciones().find(palabra);
+        if (accion == acciones().end())
+            throw ErrorDeUso("opción desconocida: " + palabra);
+        accion->second(o, lector);
     }
-    if (o.orden.empty()) {
-        abandonar("uso: transcripcion [opciones] -- programa [argumentos...]");
-    }
-    // El programa se ejecuta en otra carpeta: una ruta relativa dejaria de valer.
+    if (o.ayuda)
+        return o;
+    if (o.orden.empty())
+        throw ErrorDeUso("falta la orden: transcripcion [opciones] -- programa [argumentos...]");
+    if (o.entradaTras > 0 && (o.entradaTras > o.esperado.size() || o.entradaCerrada))
+        throw ErrorDeUso("--entrada-tras N necesita N ficheros esperados y una entrada");
+    if (o.limite <= 0)
+        throw ErrorDeUso("valor no válido para --limite: " + std::to_string(o.limite));
+    // El programa se ejecuta en otra carpeta: una ruta relativa dejaría de valer.
     if (o.orden[0].find('/') != std::string::npos) {
         o.orden[0] = fs::absolute(o.orden[0]).string();
     }
     return o;
+}
+
+// La carpeta de trabajo del programa: nueva, y borrada se salga por donde se
+// salga.
+class CarpetaTemporal {
+public:
+    CarpetaTemporal() {
+        std::string plantilla = (fs::temp_directory_path() / "transcripcion-XXXXXX").string();
+        if (mkdtemp(plantilla.data()) == nullptr)
+            throw std::runtime_error("no se puede crear la carpeta temporal");
+        ruta_ = plantilla;
+    }
+    CarpetaTemporal(const CarpetaTemporal&) = delete;
+    CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
+    ~CarpetaTemporal() {
+        std::error_code ignorado;
+        fs::remove_all(ruta_, ignorado);
+    }
+    const fs::path& ruta() const { return ruta_; }
+
+private:
+    fs::path ruta_;
+};
+
+// Lo esperado en la salida estándar, ya leído.
+struct Esperado {
+    std::string fuente;        // el texto de los ficheros, para el informe
+    std::vector<Pieza> todo;   // todas las piezas
+    std::vector<Pieza> antes;  // las que deben salir antes de la entrada
+};
+
+Esperado leerEsperado(const Opciones& o) {
+    Esperado e;
+    for (std::size_t i = 0; i < o.esperado.size(); ++i) {
+        const std::string fuente = leerFichero(o.relativoA / o.esperado[i]);
+        e.fuente += fuente;
+        for (Pieza& p : decodificar(fuente, Formato::esperado)) {
+            p.ambito = static_cast<int>(i);
+            if (i < o.entradaTras)
+                e.antes.push_back(p);
+            e.todo.push_back(std::move(p));
+        }
+    }
+    return e;
+}
+
+std::optional<std::string> leerEntrada(const Opciones& o) {
+    if (o.entradaCerrada)
+        return std::nullopt;
+    std::string bytes;
+    for (const auto& [clase, valor] : o.entradas) {
+        switch (clase) {
+            case ClaseDeEntrada::texto:
+                bytes += unir(decodificar(valor, Formato::entrada));
+                break;
+            case ClaseDeEntrada::fichero:
+                bytes += leerFichero(o.relativoA / valor);
+                break;
+            case ClaseDeEntrada::aleatoria:
+                bytes += bytesAleatorios(valor);
+                break;
+        }
+    }
+    return bytes;
+}
+
+void copiarFicheros(const Opciones& o, const fs::path& carpeta) {
+    for (const std::string& f : o.ficheros) {
+        const fs::path origen = o.relativoA / f;
+        if (!fs::is_regular_file(origen))
+            throw ErrorDeUso("no existe el fichero " + origen.string());
+        fs::copy_file(origen, carpeta / origen.filename());
+    }
 }
 
 bool hayInformeDeSanitizador(const std::string& error) {
@@ -363,121 +548,145 @@ bool hayInformeDeSanitizador(const std::string& error) {
     return false;
 }
 
-}  // namespace
+// Cada comprobación informa de lo que falle y dice si todo fue bien.
 
-int main(int argc, char** argv) {
-    // Si CI nos deja sin entrada estandar, los tubos no deben ocupar 0, 1 o 2.
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (fcntl(fd, F_GETFD) < 0)
-            open("/dev/null", O_RDWR);
+bool comprobarEntradaTras(const Opciones& o, const cuaderno::ResultadoProceso& r) {
+    if (o.entradaTras == 0)
+        return true;
+    if (!r.entradaEntregada) {
+        std::cerr << "transcripcion: la salida no llegó a coincidir con los " << o.entradaTras
+                  << " primeros ficheros esperados mientras el programa esperaba su entrada\n";
+        return false;
     }
-    Opciones o = leerOpciones(argc, argv);
-    std::string fuenteEsperada;
-    std::vector<Pieza> esperado;
-    std::vector<Pieza> antes;  // lo que debe salir antes de la entrada
-    for (std::size_t i = 0; i < o.esperado.size(); ++i) {
-        std::string fuente = leerFichero(o.esperado[i]);
-        fuenteEsperada += fuente;
-        for (Pieza& p : decodificar(fuente, true)) {
-            p.ambito = static_cast<int>(i);
-            if (i < o.entradaTras)
-                antes.push_back(p);
-            esperado.push_back(std::move(p));
+    if (r.entradaSinLeer > 0) {
+        std::cerr << "transcripcion: el programa terminó sin leer su entrada (" << r.entradaSinLeer
+                  << " bytes)\n";
+        return false;
+    }
+    return true;
+}
+
+bool comprobarFinal(const Opciones& o, const cuaderno::ResultadoProceso& r) {
+    if (r.agotado) {
+        std::cerr << "transcripcion: el programa no terminó en " << o.limite << " s\n";
+        return false;
+    }
+    if (r.senal == o.senal && (o.senal != 0 || r.estado == o.estado))
+        return true;
+    std::cerr << "transcripcion: se esperaba ";
+    if (o.senal != 0) {
+        std::cerr << "la señal " << o.senal;
+    } else {
+        std::cerr << "el estado " << o.estado;
+    }
+    std::cerr << " y terminó ";
+    if (r.senal != 0) {
+        std::cerr << "por la señal " << r.senal << " (" << strsignal(r.senal) << ")\n";
+    } else {
+        std::cerr << "con el estado " << r.estado << "\n";
+    }
+    return false;
+}
+
+bool comprobarError(const Opciones& o, const std::string& fuente,
+                    const cuaderno::ResultadoProceso& r) {
+    if (o.esperadoError.empty()) {
+        if (!hayInformeDeSanitizador(r.error))
+            return true;
+        std::cerr << "transcripcion: informe de un sanitizador:\n" << r.error;
+        return false;
+    }
+    if (auto d = comparar(decodificar(fuente, Formato::esperado), r.error)) {
+        informarDiferencia("la salida de error", fuente, r.error, *d);
+        return false;
+    }
+    return true;
+}
+
+bool comprobarFicheros(const Opciones& o, const std::vector<std::string>& fuentes,
+                       const fs::path& carpeta) {
+    bool bien = true;
+    for (std::size_t i = 0; i < o.comprobar.size(); ++i) {
+        const std::string& nombre = o.comprobar[i].first;
+        const std::string& fuente = fuentes[i];
+        const fs::path obtenido = carpeta / nombre;
+        if (!fs::exists(obtenido)) {
+            std::cerr << "transcripcion: no existe el fichero " << nombre << "\n";
+            bien = false;
+            continue;
+        }
+        const std::string contenido = leerFichero(obtenido);
+        if (auto d = comparar(decodificar(fuente, Formato::fichero), contenido)) {
+            informarDiferencia("el fichero " + nombre, fuente, contenido, *d);
+            bien = false;
         }
     }
-    if (o.entradaTras > 0 && (o.entradaTras > o.esperado.size() || o.entradaCerrada))
-        abandonar("--entrada-tras N necesita N ficheros esperados y una entrada");
+    return bien;
+}
 
-    std::string plantilla = (fs::temp_directory_path() / "transcripcion-XXXXXX").string();
-    if (mkdtemp(plantilla.data()) == nullptr)
-        abandonar("no se puede crear la carpeta temporal");
-    fs::path carpeta = plantilla;
-    for (const std::string& f : o.ficheros) {
-        fs::copy_file(f, carpeta / fs::path(f).filename());
-    }
+// Ejecuta la orden y comprueba todo; true si todo coincide.
+bool transcribir(const Opciones& o) {
+    // Todo lo esperado se lee antes: un fichero que falta es un error de la
+    // orden, no del programa.
+    const Esperado esperado = leerEsperado(o);
+    const std::string fuenteError =
+        o.esperadoError.empty() ? std::string() : leerFichero(o.relativoA / o.esperadoError);
+    std::vector<std::string> fuentesComprobar;
+    for (const auto& par : o.comprobar)
+        fuentesComprobar.push_back(leerFichero(o.relativoA / par.second));
+    const CarpetaTemporal carpeta;
+    copiarFicheros(o, carpeta.ruta());
 
     cuaderno::Orden orden;
     orden.argumentos = o.envoltorio;
     orden.argumentos.insert(orden.argumentos.end(), o.orden.begin(), o.orden.end());
-    orden.carpeta = carpeta.string();
+    orden.carpeta = carpeta.ruta().string();
     orden.limiteSegundos = o.limite;
     orden.salida = o.salida;
-    if (o.entradaCerrada) {
-        orden.entrada.reset();
-    } else {
-        orden.entrada = o.entrada.value_or("");
-    }
+    orden.entrada = leerEntrada(o);
     if (o.entradaTras > 0) {
-        orden.entregarEntradaCuando = [&antes](const std::string& salida) {
-            return !comparar(antes, salida).has_value();
+        orden.entregarEntradaCuando = [&esperado](const std::string& salida) {
+            return !comparar(esperado.antes, salida).has_value();
         };
     }
-    cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
-    bool bien = true;
-    if (o.entradaTras > 0 && !r.entradaEntregada) {
-        std::cerr << "transcripcion: la salida no llego a coincidir con los " << o.entradaTras
-                  << " primeros ficheros esperados mientras el programa esperaba su entrada\n";
-        bien = false;
-    } else if (o.entradaTras > 0 && r.entradaSinLeer > 0) {
-        std::cerr << "transcripcion: el programa termino sin leer su entrada (" << r.entradaSinLeer
-                  << " bytes)\n";
-        bien = false;
-    }
+    const cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
 
-    if (r.agotado) {
-        std::cerr << "transcripcion: el programa no termino en " << o.limite << " s\n";
-        bien = false;
-    } else if (r.senal != o.senal || (o.senal == 0 && r.estado != o.estado)) {
-        std::cerr << "transcripcion: se esperaba ";
-        if (o.senal != 0) {
-            std::cerr << "la senal " << o.senal;
-        } else {
-            std::cerr << "el estado " << o.estado;
-        }
-        std::cerr << " y termino ";
-        if (r.senal != 0) {
-            std::cerr << "por la senal " << r.senal << " (" << strsignal(r.senal) << ")\n";
-        } else {
-            std::cerr << "con el estado " << r.estado << "\n";
-        }
-        bien = false;
-    }
-
-    auto diferencia = o.comparar ? comparar(esperado, r.salida) : std::nullopt;
-    if (diferencia) {
-        informarDiferencia("la salida estandar", fuenteEsperada, r.salida, diferencia->first,
-                           diferencia->second);
-        bien = false;
-    }
-    if (!o.esperadoError.empty()) {
-        std::string fuente = leerFichero(o.esperadoError);
-        if (auto d = comparar(decodificar(fuente, true), r.error)) {
-            informarDiferencia("la salida de error", fuente, r.error, d->first, d->second);
+    // Todas las comprobaciones, aunque falle una: el informe las da juntas.
+    bool bien = comprobarEntradaTras(o, r);
+    bien = comprobarFinal(o, r) && bien;
+    if (o.comparar) {
+        if (auto d = comparar(esperado.todo, r.salida)) {
+            informarDiferencia("la salida estándar", esperado.fuente, r.salida, *d);
             bien = false;
         }
-    } else if (hayInformeDeSanitizador(r.error)) {
-        std::cerr << "transcripcion: informe de un sanitizador:\n" << r.error;
-        bien = false;
     }
-    for (const auto& [nombre, ruta] : o.comprobar) {
-        fs::path obtenido = carpeta / nombre;
-        std::string fuente = leerFichero(ruta);
-        if (!fs::exists(obtenido)) {
-            std::cerr << "transcripcion: no existe el fichero " << nombre << "\n";
-            bien = false;
-        } else {
-            std::string contenido = leerFichero(obtenido);
-            if (auto d = comparar(decodificar(fuente, false), contenido)) {
-                informarDiferencia("el fichero " + nombre, fuente, contenido, d->first, d->second);
-                bien = false;
-            }
-        }
-    }
+    bien = comprobarError(o, fuenteError, r) && bien;
+    bien = comprobarFicheros(o, fuentesComprobar, carpeta.ruta()) && bien;
     if (!bien && !r.error.empty() && o.esperadoError.empty()) {
         std::cerr << "=== salida de error del programa ===\n" << r.error;
     }
+    return bien;
+}
 
-    std::error_code ignorado;
-    fs::remove_all(carpeta, ignorado);
-    return bien ? 0 : 1;
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Si CI nos deja sin entrada estándar, los tubos no deben ocupar 0, 1 o 2;
+    // y una salida de error sin lector no debe matar al comparador.
+    cuaderno::reservarDescriptoresEstandar();
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        const Opciones o = leerOpciones(argc, argv);
+        if (o.ayuda) {
+            std::cout << textoDeUso;
+            return 0;
+        }
+        return transcribir(o) ? 0 : 1;
+    } catch (const ErrorDeUso& e) {
+        std::cerr << "transcripcion: " << e.what() << "\n";
+        return estadoDeUso;
+    } catch (const std::exception& e) {
+        std::cerr << "transcripcion: " << e.what() << "\n";
+        return 1;
+    }
 }

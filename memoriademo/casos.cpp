@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-// Version A ------------------------------------------------------------------
+// Versión A ------------------------------------------------------------------
 
 Empleado* fun1A() {
     std::cout << "Empieza  fun1A() \n";
@@ -16,8 +16,8 @@ void fun2A() {
     std::cout << "Caso 3: clase Empleado (A)\n";
     Empleado e3("c3 Anibal Becerla", 40);
     e3.mostrarDatos();
-    // Copia campo a campo: no pasa por ningun constructor, no se cuenta.
-    Empleado e3nuevo = e3;
+    // Copia campo a campo: no pasa por ningún constructor, no se cuenta.
+    Empleado e3nuevo = e3;  // NOLINT(performance-unnecessary-copy-initialization): la lección
     std::cout << "Se genera un objeto e3nuevo por copia de otro objeto\n";
     e3nuevo.mostrarDatos();
     std::cout << "Al salir de este bloque: 2 destrucciones\n";
@@ -36,7 +36,7 @@ void casosEmpleado() {
     fun2A();
     std::cout << "Vuelve de fun2A() \n";
 
-    // Hay tres objetos vivos, pero la cuenta dice 2: e3nuevo no se conto.
+    // Hay tres objetos vivos, pero la cuenta dice 2: e3nuevo no se contó.
     std::cout << "Caso 4: clase Empleado (A)\n";
     Empleado e4("c4 Eva Almiral", 40);
     e4.mostrarDatos();
@@ -44,13 +44,13 @@ void casosEmpleado() {
     e4 = *ptr;
     e4.mostrarDatos();
 
-    // La matriz nombre se copio con el objeto: e4 no depende de *ptr.
+    // La matriz nombre se copió con el objeto: e4 no depende de *ptr.
     std::cout << "Caso 5: clase Empleado (A)\n";
     delete ptr;
     e4.mostrarDatos();
 }
 
-// Version B ------------------------------------------------------------------
+// Versión B ------------------------------------------------------------------
 
 Empleado1* fun1B() {
     std::cout << "Empieza  fun1B() \n";
@@ -64,8 +64,8 @@ void fun2B() {
     std::cout << "Caso 3: clase Empleado1 (B)\n";
     Empleado1 e3("c3 Anibal Becerla", 40);
     e3.mostrarDatos();
-    // Sin el paso 3A: una copia de oficio compartiria el buffer de e3 y los
-    // dos destructores lo liberarian.
+    // Sin el paso 3A: una copia de oficio compartiría el buffer de e3 y los
+    // dos destructores lo liberarían.
     std::cout << "Al salir de este bloque: se esperan 2 destrucciones\n";
     std::cout << "Pero hace 1 porque saltamos el paso 3A dado que es incorrecto\n";
 }
@@ -83,11 +83,11 @@ void casosEmpleado1() {
     fun2B();
     std::cout << "Vuelve de fun2B() \n";
 
-    // Sin casos 4 y 5: asignar un Empleado1 tambien compartiria el buffer.
+    // Sin casos 4 y 5: asignar un Empleado1 también compartiría el buffer.
     delete ptr;
 }
 
-// Version C ------------------------------------------------------------------
+// Versión C ------------------------------------------------------------------
 
 Empleado2* fun1C() {
     std::cout << "Empieza  fun1C() \n";
@@ -102,7 +102,7 @@ void fun2C() {
     Empleado2 e3("c3 Anibal Becerla", 40);
     e3.mostrarDatos();
     // El constructor copia se cuenta y da a e3nuevo un buffer propio.
-    Empleado2 e3nuevo = e3;
+    Empleado2 e3nuevo = e3;  // NOLINT(performance-unnecessary-copy-initialization): la lección
     std::cout << "Se genera un objeto e3nuevo por copia de otro objeto\n";
     e3nuevo.mostrarDatos();
     std::cout << "Al salir de este bloque: debe haber 2 destrucciones\n";
@@ -127,7 +127,7 @@ void casosEmpleado2() {
     std::cout << "Se copia objeto *ptr a e4 (ya existente)\n";
     std::cout << "Datos del objeto *ptr\n";
     ptr->mostrarDatos();
-    // La asignacion propia cambia el buffer de e4 por uno nuevo, no la cuenta.
+    // La asignación propia cambia el buffer de e4 por uno nuevo, no la cuenta.
     e4 = *ptr;
     std::cout << "Datos del objeto e4 (post copia)\n";
     e4.mostrarDatos();

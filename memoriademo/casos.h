@@ -1,25 +1,25 @@
-// Casos del capitulo 9: las tres versiones del empleado pasan por los mismos
-// casos, y las cuentas y direcciones dicen cuales copian bien.
+// Casos del capítulo 9: las tres versiones del empleado pasan por los mismos
+// casos, y las cuentas y direcciones dicen cuáles copian bien.
 #ifndef MEMORIADEMO_CASOS_H
 #define MEMORIADEMO_CASOS_H
 
 #include "empleados.h"
 
-// Version A, casos 1 a 5: la copia de oficio no se cuenta, asi que la cuenta
+// Versión A, casos 1 a 5: la copia de oficio no se cuenta, así que la cuenta
 // acaba en -1.
 void casosEmpleado();
-// Version B, casos 1 a 3 sin la copia del caso 3; la cuenta acaba en 0.
+// Versión B, casos 1 a 3 sin la copia del caso 3; la cuenta acaba en 0.
 void casosEmpleado1();
-// Version C, casos 1 a 5 con copia y asignacion propias; la cuenta acaba en 0.
+// Versión C, casos 1 a 5 con copia y asignación propias; la cuenta acaba en 0.
 void casosEmpleado2();
 
 // Caso 2: crean con new el empleado "c2 Fausto Ortuzo", lo muestran y lo
-// devuelven; el llamador es su dueno y lo borra.
+// devuelven; el llamador es su dueño y lo borra.
 Empleado* fun1A();
 Empleado1* fun1B();
 Empleado2* fun1C();
 
-// Caso 3, entero dentro de la funcion: "c3 Anibal Becerla" y, en A y C, su
+// Caso 3, entero dentro de la función: "c3 Anibal Becerla" y, en A y C, su
 // copia e3nuevo; todo lo creado muere al volver.
 void fun2A();
 void fun2B();

@@ -1,4 +1,4 @@
-// memoriademo-ejercicios: ejecuta los casos de una version del capitulo 9.
+// memoriademo-ejercicios: ejecuta los casos de una versión del capítulo 9.
 #include <array>
 
 #include "casos.h"

@@ -3,41 +3,38 @@
 #include <cstring>
 #include <iostream>
 
-bool copiarCadena(char* destino, std::size_t tamano, const char* origen) {
+void copiarCadena(char* destino, std::size_t tamano, const char* origen) {
     if (tamano == 0) {
-        return false;
+        return;
     }
-    std::size_t longitud = std::strlen(origen);
-    if (longitud >= tamano) {
-        // Como strcpy_s: lo que no cabe no se corta, se rechaza.
-        destino[0] = '\0';
-        return false;
+    std::size_t i = 0;
+    for (; i < tamano - 1 && origen[i] != '\0'; ++i) {
+        destino[i] = origen[i];
     }
-    std::memcpy(destino, origen, longitud + 1);
-    return true;
+    destino[i] = '\0';
 }
 
 namespace {
 
-// La primera pieza trae su blanco final: de ahi el blanco antes de la coma.
+// La primera pieza trae su blanco final: de ahí el blanco antes de la coma.
 void anunciarInstancia(const char* pieza, int cuenta, const char* clase) {
     std::cout << pieza << ", hay " << cuenta << " ejemplares del objeto " << clase << "\n\n";
 }
 
-// Bytes que ocupa la cadena con su terminador: el tamano justo de su buffer.
+// Bytes que ocupa la cadena con su terminador: el tamaño justo de su buffer.
 std::int32_t bytesDe(const char* cadena) {
     return static_cast<std::int32_t>(std::strlen(cadena) + 1);
 }
 
-// Reserva como matriz un buffer de tamano bytes y copia origen en el; el
-// llamador es su dueno y lo libera con delete[].
+// Reserva como matriz un buffer de tamano bytes y copia origen en él; el
+// llamador es su dueño y lo libera con delete[].
 char* copiaEnBuffer(const char* origen, std::int32_t tamano) {
     char* buffer = new char[static_cast<std::size_t>(tamano)];
     copiarCadena(buffer, static_cast<std::size_t>(tamano), origen);
     return buffer;
 }
 
-// Bloque de mostrarDatos de las versiones B y C: el miembro nombre esta en el
+// Bloque de mostrarDatos de las versiones B y C: el miembro nombre está en el
 // objeto, el buffer al que apunta, fuera.
 void mostrarDatosDinamicos(const void* objeto, char* const& nombre, const int& instancias) {
     std::cout << "Datos: empleado           " << nombre << "\n";
@@ -47,8 +44,8 @@ void mostrarDatosDinamicos(const void* objeto, char* const& nombre, const int& i
     std::cout << "- ptr a instancias        " << static_cast<const void*>(&instancias) << "\n\n";
 }
 
-// Destruccion de las versiones B y C: el buffer se libera entre las dos
-// lineas.
+// Destrucción de las versiones B y C: el buffer se libera entre las dos
+// líneas.
 void destruirDinamico(const char* clase, char* nombre, int cuenta) {
     std::cout << "Se destruye el objeto " << clase << " de " << nombre << ", quedan " << cuenta
               << " ejemplares del objeto " << clase << "\n\n";
@@ -60,7 +57,7 @@ const char* const sinInformacion = "No hay informaci\xF3n";
 
 }  // namespace
 
-// Version A ------------------------------------------------------------------
+// Versión A ------------------------------------------------------------------
 
 int Empleado::instancias = 0;
 
@@ -89,14 +86,14 @@ void Empleado::agregarHoras(int horas) {
 }
 
 void Empleado::mostrarDatos() const {
-    // La matriz va dentro del objeto, detras de las horas.
+    // La matriz va dentro del objeto, detrás de las horas.
     std::cout << "Datos: empleado    " << nombre << "\n";
     std::cout << "- ptr this         " << static_cast<const void*>(this) << "\n";
     std::cout << "- ptr a nombre     " << static_cast<const void*>(nombre) << "\n";
     std::cout << "- ptr a instancias " << static_cast<const void*>(&instancias) << "\n\n";
 }
 
-// Version B ------------------------------------------------------------------
+// Versión B ------------------------------------------------------------------
 
 int Empleado1::instancias = 0;
 
@@ -128,7 +125,7 @@ void Empleado1::mostrarDatos() const {
     mostrarDatosDinamicos(this, nombre, instancias);
 }
 
-// Version C ------------------------------------------------------------------
+// Versión C ------------------------------------------------------------------
 
 int Empleado2::instancias = 0;
 
@@ -156,7 +153,7 @@ Empleado2::Empleado2(const Empleado2& otro)
 }
 
 Empleado2& Empleado2::operator=(const Empleado2& otro) {
-    // Sin esta prueba, e = e liberaria el buffer que despues se copia.
+    // Sin esta prueba, e = e liberaría el buffer que después se copia.
     if (this == &otro) {
         return *this;
     }

@@ -1,6 +1,6 @@
-// Tres versiones de un empleado que cuenta sus instancias: la del capitulo 9.
-// Cada constructor, el destructor y mostrarDatos escriben lineas con la
-// cuenta y con direcciones, para ver que objeto es cual y donde vive su
+// Tres versiones de un empleado que cuenta sus instancias: la del capítulo 9.
+// Cada constructor, el destructor y mostrarDatos escriben líneas con la
+// cuenta y con direcciones, para ver qué objeto es cuál y dónde vive su
 // nombre.
 #ifndef MEMORIADEMO_EMPLEADOS_H
 #define MEMORIADEMO_EMPLEADOS_H
@@ -8,29 +8,29 @@
 #include <cstddef>
 #include <cstdint>
 
-// Copia origen en destino (de tamano bytes, terminador incluido) solo si cabe
-// entero, y devuelve true. Nunca corta: si no cabe (o tamano es 0) no copia
-// nada, deja destino como cadena vacia (si tamano > 0) y devuelve false.
-bool copiarCadena(char* destino, std::size_t tamano, const char* origen);
+// Copia origen en destino (de tamano bytes, terminador incluido) y siempre
+// termina destino con '\0'. Un origen que no cabe se corta en tamano - 1
+// caracteres: se ve el principio de lo que se escribió, y jamás se escribe
+// fuera de destino. Con tamano 0 no escribe nada.
+void copiarCadena(char* destino, std::size_t tamano, const char* origen);
 
 // Capacidad de Empleado::nombre, terminador incluido.
 inline constexpr std::size_t tamanoNombre = 30;
 
-// Version A: el nombre es una matriz dentro del objeto. Sin constructor copia
-// ni asignacion propios: las copias de oficio llevan el nombre con ellas, no
+// Versión A: el nombre es una matriz dentro del objeto. Sin constructor copia
+// ni asignación propios: las copias de oficio llevan el nombre con ellas, no
 // escriben nada ni cuentan, pero cada copia resta al destruirse.
 class Empleado {
 public:
     // "No informado", 0 horas.
     Empleado();
-    // Un nombre de 30 caracteres o mas no cabe: queda vacio, nunca se escribe
-    // fuera de la matriz.
+    // Un nombre de 30 caracteres o más se guarda cortado en 29.
     Empleado(const char* nombre, int horas);
     ~Empleado();
 
     // Suma horas a las trabajadas y lo anuncia.
     void agregarHoras(int horas);
-    // Cuatro lineas: nombre, this, la matriz nombre y el contador de la clase.
+    // Cuatro líneas: nombre, this, la matriz nombre y el contador de la clase.
     void mostrarDatos() const;
 
     // Cuenta de instancias tal como la ve la clase (puede bajar de cero).
@@ -42,21 +42,21 @@ private:
     static int instancias;
 };
 
-// Version B: el nombre vive en un buffer propio en memoria dinamica. Sin
-// constructor copia ni asignacion propios: una copia de oficio compartiria el
-// buffer con su origen y los dos destructores lo liberarian. El programa nunca
+// Versión B: el nombre vive en un buffer propio en memoria dinámica. Sin
+// constructor copia ni asignación propios: una copia de oficio compartiría el
+// buffer con su origen y los dos destructores lo liberarían. El programa nunca
 // copia un Empleado1.
 class Empleado1 {
 public:
-    // "No hay informaci\xF3n" en un buffer de 19 bytes, 0 horas.
+    // "No hay información" en un buffer de 19 bytes, 0 horas.
     Empleado1();
-    // Buffer del tamano justo del nombre, sin limite de longitud.
+    // Buffer del tamaño justo del nombre, sin límite de longitud.
     Empleado1(const char* nombre, int horas);
     ~Empleado1();
 
     // Suma horas a las trabajadas y lo anuncia.
     void agregarHoras(int horas);
-    // Cinco lineas: nombre, this, el miembro nombre, el buffer al que apunta y
+    // Cinco líneas: nombre, this, el miembro nombre, el buffer al que apunta y
     // el contador de la clase.
     void mostrarDatos() const;
 
@@ -70,24 +70,24 @@ private:
     static int instancias;
 };
 
-// Version C: como B, mas un constructor copia y una asignacion que dan a cada
+// Versión C: como B, más un constructor copia y una asignación que dan a cada
 // objeto un buffer propio; cada buffer se libera una sola vez.
 class Empleado2 {
 public:
-    // "No hay informaci\xF3n" en un buffer de 19 bytes, 0 horas.
+    // "No hay información" en un buffer de 19 bytes, 0 horas.
     Empleado2();
-    // Buffer del tamano justo del nombre, sin limite de longitud.
+    // Buffer del tamaño justo del nombre, sin límite de longitud.
     Empleado2(const char* nombre, int horas);
     // Buffer nuevo con una copia del nombre de otro; suma una instancia.
     Empleado2(const Empleado2& otro);
     // Cambia su buffer por uno nuevo con el nombre de otro; la cuenta no
-    // cambia. Asignarse a si mismo no hace ni escribe nada.
+    // cambia. Asignarse a sí mismo no hace ni escribe nada.
     Empleado2& operator=(const Empleado2& otro);
     ~Empleado2();
 
     // Suma horas a las trabajadas y lo anuncia.
     void agregarHoras(int horas);
-    // Cinco lineas, como Empleado1.
+    // Cinco líneas, como Empleado1.
     void mostrarDatos() const;
 
     // Cuenta de instancias tal como la ve la clase.

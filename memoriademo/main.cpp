@@ -1,4 +1,5 @@
-// memoriademo: uso de memoria dinamica (capitulo 9).
+// memoriademo: uso de memoria dinámica (capítulo 9).
+#include <cstdio>
 #include <iostream>
 
 #include "casos.h"
@@ -8,7 +9,7 @@ int main() {
     std::cout << "Programa memoriademo: Uso de memoria dinamica\n";
     std::cout << "*****************************************\n\n";
 
-    // Solo el rotulo de la version A termina con una linea vacia.
+    // Solo el rótulo de la versión A termina con una línea vacía.
     std::cout << "*****************************************\n\n";
     std::cout << "1ra. version A clase Empleado\n\n";
     std::cout << "*****************************************\n\n";
@@ -28,10 +29,11 @@ int main() {
     int final = 0;
     std::cin >> final;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "memoriademo: no se pudo escribir la salida estandar\n";
         return 1;
     }

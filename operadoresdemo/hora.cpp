@@ -4,8 +4,8 @@
 
 namespace {
 
-// Segundos de h:m:s en aritmetica de int de 32 bits. Se calcula sin signo,
-// donde el desborde esta definido, y se vuelve a int modulo 2^32: una hora
+// Segundos de h:m:s en aritmética de int de 32 bits. Se calcula sin signo,
+// donde el desborde está definido, y se vuelve a int módulo 2^32: una hora
 // fuera del rango da la vuelta, como en el procesador, en lugar de caer en
 // comportamiento indefinido.
 std::int32_t segundosEnInt(std::int32_t h, std::int32_t m, std::int32_t s) {
@@ -66,7 +66,7 @@ Hora::operator int() const {
 }
 
 Hora::operator double() const {
-    // La suma entre parentesis es int; se pasa a double antes de dividir.
+    // La suma entre paréntesis es int; se pasa a double antes de dividir.
     return horas + static_cast<double>(segundosEnInt(0, minutos, segundos)) / 3600.0;
 }
 
@@ -76,8 +76,8 @@ void Hora::mostrar() {
 }
 
 void Hora::normalizar() {
-    // La division de int trunca hacia cero y el resto lleva el signo del
-    // dividendo: con campos negativos el resultado tambien puede serlo.
+    // La división de int trunca hacia cero y el resto lleva el signo del
+    // dividendo: con campos negativos el resultado también puede serlo.
     minutos = minutos + segundos / 60;
     segundos = segundos % 60;
     horas = horas + minutos / 60;

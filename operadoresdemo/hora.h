@@ -1,4 +1,4 @@
-// Duracion u hora del dia: la clase del capitulo 8, con operadores
+// Duración u hora del día: la clase del capítulo 8, con operadores
 // sobrecargados y conversiones.
 #ifndef OPERADORESDEMO_HORA_H
 #define OPERADORESDEMO_HORA_H
@@ -7,14 +7,14 @@
 
 // Horas, minutos y segundos. Los constructores, los dos sumar y el + guardan
 // los valores tal cual, sin normalizar: una Hora puede tener 77 minutos y 99
-// segundos hasta que se muestra. La copia y la asignacion son las de oficio.
+// segundos hasta que se muestra. La copia y la asignación son las de oficio.
 // Solo mostrar escribe algo.
 class Hora {
 public:
     // 0:0:0.
     Hora();
     // Guarda los tres valores sin cambios. Como minutos y segundos valen 0
-    // por omision, un int se convierte solo en una Hora de tantas horas.
+    // por omisión, un int se convierte solo en una Hora de tantas horas.
     Hora(int horas, int minutos = 0, int segundos = 0);
 
     // Suma los tres valores a los campos, sin normalizar.
@@ -36,12 +36,12 @@ public:
     operator double() const;
 
     // Normaliza el propio objeto (mostrar lo cambia) y escribe
-    // "HH::MM:SS  = h:m:s" y una linea vacia, sin ceros a la izquierda.
+    // "HH::MM:SS  = h:m:s" y una línea vacía, sin ceros a la izquierda.
     void mostrar();
 
 private:
     // Lleva a los minutos lo que sobra de los segundos y a las horas lo que
-    // sobra de los minutos; las horas nunca se reducen modulo 24.
+    // sobra de los minutos; las horas nunca se reducen módulo 24.
     void normalizar();
 
     // El curso supone int de 32 bits.

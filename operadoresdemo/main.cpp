@@ -1,5 +1,6 @@
-// operadoresdemo: sobrecarga de operadores y conversiones (capitulo 8).
+// operadoresdemo: sobrecarga de operadores y conversiones (capítulo 8).
 // La entrada es todo el ejercicio: diez casos sobre objetos Hora.
+#include <cstdio>
 #include <iostream>
 
 #include "conversion.h"
@@ -12,7 +13,7 @@ int main() {
     std::cout << "Caso Inicializaciones \n";
     H1.mostrar();
     H2.mostrar();
-    // Mostrar normaliza: desde aqui H3 vale 5:18:39.
+    // Mostrar normaliza: desde aquí H3 vale 5:18:39.
     H3.mostrar();
 
     H2.sumar(H3);
@@ -48,21 +49,21 @@ int main() {
     H7.mostrar();
 
     int n2 = 2;
-    // Con el int a la izquierda solo sirve la funcion amiga.
+    // Con el int a la izquierda solo sirve la función amiga.
     H7 = n2 * H7;
     std::cout << "Caso operador* con friend\n";
     H7.mostrar();
 
     std::cout << "Caso conversiones autom.de C++\n";
     double d1 = 1.5e300;
-    // 1.5e300 no cabe en int: la conversion implicita seria indefinida, y
+    // 1.5e300 no cabe en int: la conversión implícita sería indefinida, y
     // truncarAEntero da siempre el menor int, como el procesador x86.
     int j1 = truncarAEntero(d1);
     std::cout << "j1 " << j1 << " d1 " << d1 << "\n\n";
 
     std::cout << "Caso conversiones de tipos \n";
     Hora H8;
-    // El constructor con minutos y segundos por omision convierte 20 en 20:0:0.
+    // El constructor con minutos y segundos por omisión convierte 20 en 20:0:0.
     H8 = 20;
     H8.mostrar();
     std::cout << "Convierte a int " << static_cast<int>(H8) << " segundos\n\n";
@@ -74,10 +75,11 @@ int main() {
     int final = 0;
     std::cin >> final;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "operadoresdemo: no se pudo escribir la salida estandar\n";
         return 1;
     }

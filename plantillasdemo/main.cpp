@@ -1,4 +1,5 @@
-// plantillasdemo: plantillas de funcion (capitulo 6).
+// plantillasdemo: plantillas de función (capítulo 6).
+#include <cstdio>
 #include <iostream>
 
 #include "plantillas.h"
@@ -13,15 +14,16 @@ int main() {
 
     std::cout << "Ejercicios del cap. 6 \n\n";
 
-    // promedio escribe su linea: se llama antes de la cadena de <<, que se
-    // evalua de izquierda a derecha y la dejaria detras del rotulo.
+    // promedio escribe su línea: se llama antes de la cadena de <<, que se
+    // evalúa de izquierda a derecha y la dejaría detrás del rótulo.
     int promedioEnteros = promedio(j, k);
     std::cout << "Promedio de enteros " << promedioEnteros << "\n";
     double promedioDouble = promedio(jj, kk);
     std::cout << "Promedio de double " << promedioDouble << "\n";
 
     std::cout << "Llamada con fun<char>(varInt)\n";
-    fun<char>(varInt);
+    // La plantilla pedida con char convierte el int: es lo que se muestra.
+    fun<char>(varInt);  // NOLINT(bugprone-narrowing-conversions)
     std::cout << "Llamada con fun(varInt)\n";
     fun(varInt);
     std::cout << "Llamada con fun<int>(varInt)\n";
@@ -33,10 +35,11 @@ int main() {
     int x = 0;
     std::cin >> x;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "plantillasdemo: no se pudo escribir la salida estandar\n";
         return 1;
     }

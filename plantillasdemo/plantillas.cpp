@@ -1,4 +1,4 @@
-// Especializaciones de fun y la funcion ordinaria del mismo nombre.
+// Especializaciones de fun y la función ordinaria del mismo nombre.
 #include "plantillas.h"
 
 #include <iostream>

@@ -7,7 +7,7 @@
 std::size_t leerLineaConsola(char* destino, std::size_t capacidad, std::FILE* entrada) {
     std::size_t guardados = 0;
     int c = 0;
-    // Se lee hasta el final de linea aunque no quepa: lo que sobra no debe
+    // Se lee hasta el final de línea aunque no quepa: lo que sobra no debe
     // llegar a la lectura siguiente (la pausa final).
     while ((c = std::getc(entrada)) != EOF && c != '\n') {
         if (guardados + 1 < capacidad) {
@@ -23,15 +23,15 @@ std::size_t leerLineaConsola(char* destino, std::size_t capacidad, std::FILE* en
 void ej03cadenaConsola() {
     char texto[81];
     std::puts("Introducir una cadena: ");
-    // La lectura de C no vacia la salida: sin esto, en un tubo el aviso
-    // saldria despues de leer.
+    // La lectura de C no vacía la salida: sin esto, en un tubo el aviso
+    // saldría después de leer.
     std::fflush(stdout);
     leerLineaConsola(texto, sizeof texto, stdin);
     std::printf("%s\n", texto);
 
     // Sin nulo final: t no es una cadena, solo dos caracteres.
     char t[2] = {'h', 'o'};
-    // Un entero con signo del ancho de un puntero guarda la direccion entera.
+    // Un entero con signo del ancho de un puntero guarda la dirección entera.
     std::intptr_t dirt = reinterpret_cast<std::intptr_t>(t);
     std::cout << "dirt " << dirt;
     std::cout << "\n t 0 " << reinterpret_cast<std::intptr_t>(&t[0]);
@@ -57,12 +57,12 @@ void mostrarDatos(const char* apellidos, const char* nombres, const char* ciudad
 }  // namespace
 
 void ej03leePalabras() {
-    // Vacias de partida: si la entrada se acaba antes de la palabra, la
-    // extraccion no escribe ni el nulo.
+    // Vacías de partida: si la entrada se acaba antes de la palabra, la
+    // extracción no escribe ni el nulo.
     char apellidos[30] = "";
     char nombres[30] = "";
     char ciudad[30] = "";
-    // La extraccion en una matriz (C++20) lee a lo sumo 29 caracteres.
+    // La extracción en una matriz (C++20) lee a lo sumo 29 caracteres.
     std::cout << "Introducir Apellidos: \n";
     std::cin >> apellidos;
     std::cout << "Introducir Nombres: \n";
@@ -86,13 +86,13 @@ void ej03leeLineas() {
 }
 
 void ej03cifraTexto() {
-    // Si la entrada se acaba antes del numero, la extraccion no lo toca.
+    // Si la entrada se acaba antes del número, la extracción no lo toca.
     int num = 0;
     char texto[21] = "";
     std::cout << "Introducir una cifra : \n";
     std::cin >> num;
-    // El numero deja en la entrada lo que le sigue: se descarta un caracter,
-    // normalmente el final de linea.
+    // El número deja en la entrada lo que le sigue: se descarta un carácter,
+    // normalmente el final de línea.
     std::cin.get();
     std::cout << "Introducir un texto: \n";
     std::cin.getline(texto, 20);

@@ -1,4 +1,4 @@
-// punterosdemo-ejercicios: ejecuta una rutina del capitulo 3 por su nombre.
+// punterosdemo-ejercicios: ejecuta una rutina del capítulo 3 por su nombre.
 #include <array>
 
 #include "cadenas.h"

@@ -1,4 +1,4 @@
-// punterosdemo: punteros, matrices y cadenas de caracteres (capitulo 3).
+// punterosdemo: punteros, matrices y cadenas de caracteres (capítulo 3).
 #include <cstdio>
 #include <iostream>
 
@@ -11,10 +11,11 @@ int main() {
     int j = 0;
     std::cin >> j;
 
-    // Una ejecucion cuya salida se perdio no es un exito. puts y printf
-    // escriben por stdio, y el fallo puede no verse hasta vaciar su buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "punterosdemo: no se pudo escribir la salida estandar\n";
         return 1;
     }

@@ -6,11 +6,11 @@
 namespace {
 
 // Bytes de a hasta b. Las direcciones se restan como enteros: restar
-// punteros a objetos distintos no esta definido.
+// punteros a objetos distintos no está definido.
 int distanciaEnBytes(const void* a, const void* b) {
     std::uintptr_t desde = reinterpret_cast<std::uintptr_t>(a);
     std::uintptr_t hasta = reinterpret_cast<std::uintptr_t>(b);
-    // La resta sin signo da la vuelta si b esta por debajo de a; al pasarla a
+    // La resta sin signo da la vuelta si b está por debajo de a; al pasarla a
     // un tipo con signo vuelve a ser negativa.
     return static_cast<int>(static_cast<std::intptr_t>(hasta - desde));
 }
@@ -36,7 +36,7 @@ void ej03entero() {
 void ej03punteroEntero() {
     int k = 2;
     int* pak = &k;
-    // El flujo escribe cualquier puntero que no sea a char como direccion.
+    // El flujo escribe cualquier puntero que no sea a char como dirección.
     std::cout << "Valor de &pak " << &pak << "\n";
     std::cout << "Valor de &k " << &k << "\n\n";
     std::cout << "Valor de *pak " << *pak << "\n\n";
@@ -95,7 +95,7 @@ void ej03punteroCadena() {
     std::cout << "ptr (asignado con texto3): " << ptr << "\n";
     ptr = texto4;
     std::cout << "ptr (asignado con texto4): " << ptr << "\n\n";
-    // Un puntero a char se escribe como cadena: para ver la direccion hay que
+    // Un puntero a char se escribe como cadena: para ver la dirección hay que
     // convertirlo a puntero a void.
     std::cout << "Comprobando direcciones \n";
     std::cout << "dir. ptr:    " << static_cast<const void*>(ptr) << "\n";
@@ -103,6 +103,8 @@ void ej03punteroCadena() {
     std::cout << "dir. texto4: " << &texto4 << "\n";
 }
 
+// El registro que no se libera es la lección.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void ej03punteroEstructura() {
     DatosPersona pers1 = {"Blas", 444444};
     std::cout << "Nombre: " << pers1.nombre << " ,DNI: " << pers1.dni << "\n";
@@ -118,3 +120,4 @@ void ej03punteroEstructura() {
     ptr->dni = 66666;
     std::cout << "Nombre: " << ptr->nombre << " ,DNI: " << ptr->dni;
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)

@@ -1,4 +1,4 @@
-// raizdemo-ejercicios: ejecuta una rutina del capitulo 1 por su nombre.
+// raizdemo-ejercicios: ejecuta una rutina del capítulo 1 por su nombre.
 #include <array>
 
 #include "ejecutor.h"

@@ -14,13 +14,13 @@ double raizCuadrada(double x) {
 }
 
 int ej01raiz() {
-    // Inicializada: al fin de la entrada la extraccion no toca j, y con texto
+    // Inicializada: al fin de la entrada la extracción no toca j, y con texto
     // la deja en 0; en ambos casos se usa 0.
     double j = 0;
     double raiz = 0;
 
     std::cout << "CALCULO DE RAIZ CUADRADA \n";
-    // cin esta atado a cout: el aviso sale antes de leer, aun por un tubo.
+    // cin está atado a cout: el aviso sale antes de leer, aun por un tubo.
     std::cout << "INTRODUCIR NUMERO:  ";
     std::cin >> j;
     raiz = raizCuadrada(j);

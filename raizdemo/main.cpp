@@ -1,4 +1,5 @@
-// raizdemo: entrada y salida por consola (capitulo 1).
+// raizdemo: entrada y salida por consola (capítulo 1).
+#include <cstdio>
 #include <iostream>
 
 #include "ejercicios.h"
@@ -8,10 +9,11 @@ int main() {
     // ej01raiz hace la pausa final; su resultado, siempre 0, no se usa.
     ej01raiz();
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "raizdemo: no se pudo escribir la salida estandar\n";
         return 1;
     }

@@ -2,13 +2,14 @@
 #ifndef TIPOSDEMO_CONVERSIONES_H
 #define TIPOSDEMO_CONVERSIONES_H
 
-// Trunca hacia cero si el resultado cabe en int; si no (o es NaN, o
-// infinito), da el minimo int, como la conversion de los procesadores x86.
-// Un cast de un valor fuera de rango no esta definido: en ARM satura.
-int truncarAInt(double x);
+// El real truncado hacia cero si cabe en int; si no cabe, o no es un número,
+// el menor int (-2147483648), el valor que da la conversión del procesador
+// x86. Un simple static_cast<int> de un valor fuera del rango es
+// comportamiento indefinido: cada compilador y cada procesador dan otra cosa.
+int truncarAInt(double valor);
 
-// El float mas cercano (IEEE 754); mas alla de lo que redondea al float
-// maximo, el infinito con el signo de x. NaN sigue siendo NaN.
+// El float más cercano (IEEE 754); más allá de lo que redondea al float
+// máximo, el infinito con el signo de x. NaN sigue siendo NaN.
 float redondearAFloat(double x);
 
 #endif

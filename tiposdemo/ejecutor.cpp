@@ -1,4 +1,4 @@
-// tiposdemo-ejercicios: ejecuta una rutina del capitulo 2 por su nombre.
+// tiposdemo-ejercicios: ejecuta una rutina del capítulo 2 por su nombre.
 #include <array>
 
 #include "ejecutor.h"

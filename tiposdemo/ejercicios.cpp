@@ -15,8 +15,9 @@ using Largo = std::int32_t;
 
 namespace {
 
-// Fija la notacion (fixed, sin scientific) con la precision de 6; queda
-// puesta hasta el final del programa.
+// Solo cambia el campo de notación a fija (fixed, sin scientific); la
+// precisión sigue siendo la que tenga std::cout (6 por omisión, que en fija
+// son seis decimales). Queda puesta hasta el final del programa.
 void notacionFija() {
     std::cout.setf(std::ios::fixed, std::ios::floatfield);
 }
@@ -31,6 +32,8 @@ void ej02division() {
     std::cout << "float / float   2.5E+7f / 3E+3f = " << 2.5E+7f / 3E+3f << "\n";
     std::cout << "float / double  2.5E+7f / 3E+3  = " << 2.5E+7f / 3E+3 << "\n";
     std::cout << "int / int    25.000.000 / 3000  = " << 25000000 / 3000 << "\n";
+    // El int pasa a float para dividir: es la lección.
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions)
     std::cout << "int / float  25.000.000 / 3E+3f = " << 25000000 / 3E+3f << "\n";
     std::cout << "int / double 25.000.000 / 3E+3  = " << 25000000 / 3E+3 << "\n";
 }
@@ -55,7 +58,7 @@ void ej02precision() {
     float num1 = 1.0E8f;
     // La suma se hace en double (1.0 es double), pero al guardarla en float
     // el 1 no cabe en sus 24 bits de mantisa.
-    float num2 = num1 + 1.0;
+    float num2 = num1 + 1.0;  // NOLINT(bugprone-narrowing-conversions): la lección
     float num3 = num2 - num1;
     std::cout << "num1 " << num1 << "\n";
     std::cout << "num2 " << num2 << "\n";
@@ -71,17 +74,18 @@ void ej02precision() {
 
 void ej02caracter() {
     // Si la lectura falla (fin de la entrada), valchar no cambia: sin este
-    // valor inicial se mostraria memoria sin inicializar.
+    // valor inicial se mostraría memoria sin inicializar.
     char valchar = '\0';
     std::cout << "Introducir dato \n";
     std::cin >> valchar;
     std::cout << "Dato introducido es: " << valchar << "\n";
-    short valor = valchar;
+    // El char con signo pasa a short tal cual: los bytes altos salen negativos.
+    short valor = valchar;  // NOLINT(bugprone-signed-char-misuse)
     std::cout << "Valor como entero es:" << valor << "\n";
-    // Aritmetica de 8 bits: 127 + 1 vuelve a -128.
+    // Aritmética de 8 bits: 127 + 1 vuelve a -128.
     ++valchar;
     std::cout << "Dato introducido + 1 es: " << valchar << "\n";
-    valor = valchar;
+    valor = valchar;  // NOLINT(bugprone-signed-char-misuse): la misma lección
     std::cout << "Nuevo valor como entero es: " << valor << "\n";
 }
 
@@ -109,6 +113,9 @@ void ej02conversiones() {
 
     notacionFija();
 
+    // Las conversiones implícitas por asignación son la lección: cada una se
+    // escribe tal cual, sin cast.
+    // NOLINTBEGIN(bugprone-narrowing-conversions,bugprone-signed-char-misuse)
     std::cout << "ENTERO A REAL \n";
     // float tiene 24 bits de mantisa: 2^31 - 1 se redondea a 2^31.
     resultadoFloat = enteroMaximo;
@@ -120,8 +127,8 @@ void ej02conversiones() {
     std::cout << "\nREAL A ENTERO \n";
     resultadoInt = realFloat;
     std::cout << "3. OK dentro del rango, solo se pierden decimales " << resultadoInt << "\n";
-    // Fuera del rango de int el lenguaje no define la asignacion; se da
-    // el minimo int, lo que hace un procesador x86, en cualquier procesador.
+    // Fuera del rango de int el lenguaje no define la asignación; se da
+    // el mínimo int, lo que hace un procesador x86, en cualquier procesador.
     resultadoInt = truncarAInt(realGrande);
     std::cout << "4. KO se excede capacidad " << resultadoInt << "\n";
     std::cout << "** Como double era         " << realGrande << "\n";
@@ -142,7 +149,7 @@ void ej02conversiones() {
     std::cout << "9. OK es de mayor capacidad  " << resultadoInt << "\n";
 
     std::cout << "\nREAL A REAL \n";
-    // Tampoco esta definido un double fuera del rango de float: se da el
+    // Tampoco está definido un double fuera del rango de float: se da el
     // infinito de IEEE 754 sin depender del compilador.
     resultadoFloat = redondearAFloat(realGrande);
     std::cout << "10. KO se excede capacidad " << resultadoFloat << "\n";
@@ -158,4 +165,5 @@ void ej02conversiones() {
     std::cout << "Cast.  " << resultadoCast << "\n";
     resultadoCast = operandoCast * 8.0;
     std::cout << "Sin cast.  " << resultadoCast << "\n";
+    // NOLINTEND(bugprone-narrowing-conversions,bugprone-signed-char-misuse)
 }

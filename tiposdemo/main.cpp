@@ -1,4 +1,5 @@
-// tiposdemo: tipos de datos, tamanos, aritmetica y conversiones (capitulo 2).
+// tiposdemo: tipos de datos, tamaños, aritmética y conversiones (capítulo 2).
+#include <cstdio>
 #include <iostream>
 
 #include "ejercicios.h"
@@ -10,10 +11,11 @@ int main() {
     int j = 0;
     std::cin >> j;
 
-    // Una ejecucion cuya salida se perdio no es un exito. El fallo puede no
-    // verse hasta vaciar el buffer.
+    // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
+    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
+    // hasta vaciarlos.
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "tiposdemo: no se pudo escribir la salida estandar\n";
         return 1;
     }

@@ -4,7 +4,6 @@
 #include "ejercicios.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -114,46 +113,10 @@ TEST(EjerciciosTest, LeerPalabraConLaEntradaEnErrorDejaTextoVacio) {
     EXPECT_STREQ("", texto);
 }
 
-// Recoge lo escrito en el descriptor 1, por cout o por printf.
-class CapturaSalidaEstandar {
-public:
-    CapturaSalidaEstandar() : fichero_(std::tmpfile()) {
-        std::fflush(stdout);
-        guardado_ = dup(1);
-        dup2(fileno(fichero_), 1);
-    }
-    ~CapturaSalidaEstandar() {
-        terminar();
-        std::fclose(fichero_);
-    }
-    CapturaSalidaEstandar(const CapturaSalidaEstandar&) = delete;
-    CapturaSalidaEstandar& operator=(const CapturaSalidaEstandar&) = delete;
-
-    // Devuelve el descriptor 1 a su sitio y da lo escrito.
-    std::string terminar() {
-        if (guardado_ >= 0) {
-            std::fflush(stdout);
-            dup2(guardado_, 1);
-            close(guardado_);
-            guardado_ = -1;
-        }
-        std::string texto;
-        std::rewind(fichero_);
-        for (int c; (c = std::fgetc(fichero_)) != EOF;) {
-            texto += static_cast<char>(c);
-        }
-        return texto;
-    }
-
-private:
-    std::FILE* fichero_;
-    int guardado_ = -1;
-};
-
 TEST(EjerciciosTest, ControlDelTiempoEsperaOchoVecesYMideElBucle) {
     const std::clock_t espera = CLOCKS_PER_SEC / 50;  // 20 ms
     const std::clock_t antes = std::clock();
-    CapturaSalidaEstandar captura;
+    cuaderno::CapturaSalidaEstandar captura;
     controlDelTiempo(espera, 10000000);
     const std::string salida = captura.terminar();
     const double consumido = static_cast<double>(std::clock() - antes) / CLOCKS_PER_SEC;

@@ -8,7 +8,7 @@
 
 #include "caja.h"
 #include "captura.h"
-#include "ejercicios.h"
+#include "nombretipo.h"
 
 namespace {
 
@@ -72,14 +72,22 @@ TEST(NombreLegibleTest, ClasesConLaPalabraClassYDemasTiposTalCual) {
     const Gerente g(3);
     const Persona& pe = e;
     const Persona& pg = g;
-    // typeid de un objeto polimorfico da su tipo dinamico.
-    EXPECT_EQ("class Persona", nombreLegible(typeid(p)));
-    EXPECT_EQ("class Empleado", nombreLegible(typeid(pe)));
-    EXPECT_EQ("class Gerente", nombreLegible(typeid(pg)));
-    EXPECT_EQ("class Caja<int>", nombreLegible(typeid(Caja<int>)));
-    EXPECT_EQ("class Amiga", nombreLegible(typeid(Amiga)));
-    EXPECT_EQ("int", nombreLegible(typeid(int)));
-    EXPECT_EQ("Persona*", nombreLegible(typeid(Persona*)));
+    const Persona* const puntero = &p;
+    // Por una referencia a Persona se ve el tipo dinámico del objeto.
+    EXPECT_EQ("class Persona", nombreLegible(p));
+    EXPECT_EQ("class Empleado", nombreLegible(pe));
+    EXPECT_EQ("class Gerente", nombreLegible(pg));
+    EXPECT_EQ("class Caja<int>", nombreLegible(Caja<int>()));
+    EXPECT_EQ("class Amiga", nombreLegible(Amiga()));
+    EXPECT_EQ("int", nombreLegible(7));
+    EXPECT_EQ("double", nombreLegible(7.5));
+    EXPECT_EQ("Persona const*", nombreLegible(puntero));
+}
+
+TEST(NombreLegibleTest, ElGeneroDecideLaPalabraClass) {
+    EXPECT_EQ("class Persona", nombreLegible(typeid(Persona), GeneroDeTipo::clase));
+    EXPECT_EQ("Persona", nombreLegible(typeid(Persona), GeneroDeTipo::otro));
+    EXPECT_EQ("int", nombreLegible(typeid(int), GeneroDeTipo::otro));
 }
 
 TEST(CajaTest, LaAmigaPoneElValorYDevuelveLaMismaCaja) {

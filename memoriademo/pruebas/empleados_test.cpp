@@ -42,28 +42,28 @@ std::string destruidoDinamico(const char* clase, const std::string& nombre, int 
            "\n\nY se libera la memoria del campo nombre\n\n";
 }
 
-TEST(CopiarCadenaTest, CopiaSoloLoQueCabeEnteroYNuncaEscribeFuera) {
+// Lo que no cabe se corta en tamano - 1 caracteres: nunca se escribe fuera.
+TEST(CopiarCadenaTest, CortaLoQueNoCabeYNuncaEscribeFuera) {
     const std::string de29(29, 'x');
     const std::string de30(30, 'x');
     struct Caso {
         std::string origen;
         std::size_t tamano;
-        bool copiada;
         std::string esperado;
     };
     const Caso casos[] = {
-        {"c1 Blas Ferno", 30, true, "c1 Blas Ferno"},
-        {de29, 30, true, de29},  // 29 caracteres y el terminador: justo
-        {de30, 30, false, ""},   // no cabe: no se corta, queda vacio
-        {"abcd", 4, false, ""},
-        {"abc", 4, true, "abc"},
-        {"", 1, true, ""},
-        {"a", 1, false, ""},
+        {"c1 Blas Ferno", 30, "c1 Blas Ferno"},
+        {de29, 30, de29},  // 29 caracteres y el terminador: justo
+        {de30, 30, de29},  // uno de más: se corta en 29
+        {"abcd", 4, "abc"},
+        {"abc", 4, "abc"},
+        {"", 1, ""},
+        {"a", 1, ""},
     };
     for (const Caso& c : casos) {
         char destino[40];
         std::memset(destino, '#', sizeof destino);
-        EXPECT_EQ(c.copiada, copiarCadena(destino, c.tamano, c.origen.c_str())) << c.origen;
+        copiarCadena(destino, c.tamano, c.origen.c_str());
         EXPECT_STREQ(c.esperado.c_str(), destino) << c.origen << " en " << c.tamano;
         for (std::size_t i = c.tamano; i < sizeof destino; ++i) {
             EXPECT_EQ('#', destino[i]) << c.origen << ": escrito fuera, en " << i;
@@ -73,7 +73,7 @@ TEST(CopiarCadenaTest, CopiaSoloLoQueCabeEnteroYNuncaEscribeFuera) {
 
 TEST(CopiarCadenaTest, TamanoCeroNoEscribeNada) {
     char destino = '#';
-    EXPECT_FALSE(copiarCadena(&destino, 0, "abc"));
+    copiarCadena(&destino, 0, "abc");
     EXPECT_EQ('#', destino);
 }
 
@@ -112,15 +112,15 @@ TEST(EmpleadoTest, MostrarDatosSenalaElObjetoYSuMatrizInterior) {
     EXPECT_LE(matriz + tamanoNombre, objeto + sizeof(Empleado));
 }
 
-TEST(EmpleadoTest, NombreDe30CaracteresOMasQuedaVacio) {
+TEST(EmpleadoTest, NombreDe30CaracteresOMasSeCortaEn29) {
     struct Caso {
         std::string nombre;
         std::string guardado;
     };
     const Caso casos[] = {
         {std::string(29, 'n'), std::string(29, 'n')},
-        {std::string(30, 'n'), ""},
-        {std::string(200, 'n'), ""},
+        {std::string(30, 'n'), std::string(29, 'n')},
+        {std::string(200, 'n'), std::string(29, 'n')},
     };
     cuaderno::CapturaCout captura;
     for (const Caso& c : casos) {

@@ -1,5 +1,6 @@
 // ej0403 tal cual, en otro proceso: ocho segundos de espera y el bucle de
-// 1000000000 vueltas, compilado como siempre y con -O2.
+// 1000000000 vueltas. En la construcción con -O2 (preset gcc-o2) prueba
+// además que el optimizador no quita el bucle.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -33,10 +34,6 @@ void comprobarEj0403(const std::string& ejecutor) {
 
 TEST(TiempoTest, Ej0403EsperaYMideElBucle) {
     comprobarEj0403(CUADERNO_EJECUTOR);
-}
-
-TEST(TiempoTest, Ej0403ConO2NoPierdeElBucle) {
-    comprobarEj0403(CONTROLDEMO_EJECUTOR_O2);
 }
 
 }  // namespace
