@@ -19,17 +19,6 @@ add_library(cuaderno_lenguaje INTERFACE)
 # El cuaderno supone char con signo; en ARM el valor por omisión es sin signo.
 target_compile_options(cuaderno_lenguaje INTERFACE -fsigned-char)
 
-# emscripten desactiva por omisión la captura de excepciones. Una excepción
-# sin manejador, además, sale del módulo sin pasar por std::terminate: el
-# preámbulo emscripten-terminacion.js la lleva allí, al manejador que haya
-# instalado el programa, y por eso se exporta std::terminate.
-if(EMSCRIPTEN)
-  target_compile_options(cuaderno_lenguaje INTERFACE -fexceptions)
-  target_link_options(cuaderno_lenguaje INTERFACE -fexceptions
-    "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/emscripten-terminacion.js"
-    -sEXPORTED_FUNCTIONS=_main,__ZSt9terminatev)
-endif()
-
 # Opciones de todo lo que se compila del cuaderno: lenguaje, avisos y, si se
 # piden, sanitizadores sin recuperación (el primer informe termina el proceso).
 add_library(cuaderno_opciones INTERFACE)
@@ -43,6 +32,17 @@ if(CUADERNO_SANITIZADORES)
     -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(cuaderno_opciones INTERFACE ${_sanitizadores})
   target_link_options(cuaderno_opciones INTERFACE ${_sanitizadores})
+endif()
+
+# emscripten desactiva por omisión la captura de excepciones. Una excepción
+# sin manejador, además, sale del módulo sin pasar por std::terminate: el
+# preámbulo emscripten-terminacion.js la lleva allí, al manejador que haya
+# instalado el programa, y por eso se exporta std::terminate.
+if(EMSCRIPTEN)
+  target_compile_options(cuaderno_lenguaje INTERFACE -fexceptions)
+  target_link_options(cuaderno_lenguaje INTERFACE -fexceptions
+    "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/emscripten-terminacion.js"
+    -sEXPORTED_FUNCTIONS=_main,__ZSt9terminatev)
 endif()
 
 # Prefijo de cada ejecucion de las transcripciones: el emulador de una
