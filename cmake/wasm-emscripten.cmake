@@ -4,15 +4,18 @@
 # las de las excepciones, cuaderno.cmake.
 set(CMAKE_CROSSCOMPILING_EMULATOR node)
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
+
 # Los enlaces optimizados pasan el JavaScript por acorn, que Debian instala
 # fuera de la ruta de módulos que node mira por omisión.
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 
-# Casos que node no puede reproducir, por nombre (expresiones regulares), y
-# la razón; cuaderno_transcripcion los deja fuera (ctest los lista como
-# Disabled).
+# Casos que node no puede reproducir, por nombre (una expresión regular), y
+# la razón; cuaderno_transcripcion los deja fuera, y ctest los lista entre
+# los que no se ejecutaron.
 #
 # node abre /dev/null en el lugar de un descriptor estándar cerrado antes de
 # arrancar el programa: con la salida cerrada, la escritura no falla, y el
-# aviso de la salida perdida y el estado 1 no pueden darse.
+# aviso de la salida perdida y el estado 1 no pueden darse. Con la entrada
+# cerrada el programa lee el fin de la entrada, como ante el descriptor
+# cerrado: esos casos sí corren.
 set(CUADERNO_CASOS_EXCLUIDOS "_salida_cerrada$")
