@@ -60,7 +60,7 @@ int grabarArchivoTexto() {
     if (archivo.fail()) {
         return noSePudoAbrir(ficheroTexto);
     }
-    // flush vacia el buffer del flujo en el fichero sin cerrarlo.
+    // flush vacía el buffer del flujo en el fichero sin cerrarlo.
     archivo << "Este es un texto...\n" << std::flush;
     archivo << "de prueba1...\n";
     archivo << "de prueba2...\n";
@@ -175,13 +175,13 @@ int accesoDirecto() {
     }
     std::cout << "Elegir pos. de lectura directa: ";
     int pos = 0;
-    // Una extraccion fallida deja 0 en pos: seguir cambiaria el primer byte
+    // Una extracción fallida deja 0 en pos: seguir cambiaría el primer byte
     // sin que nadie lo haya pedido.
     if (!(std::cin >> pos)) {
         archivo.close();
         return 0;
     }
-    // Cada posicion se fija desde el principio antes de usarla. Una posicion
+    // Cada posición se fija desde el principio antes de usarla. Una posición
     // negativa hace fallar seekg, y una fuera del fichero, el primer get: sin
     // byte que mostrar, no se escribe nada.
     char c = 0;

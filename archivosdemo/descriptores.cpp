@@ -4,7 +4,7 @@
 
 // Windows (MSVC y MinGW-w64): el entorno de ejecución de C reserva los
 // descriptores 0 a 2 para los flujos estándar desde el arranque, también
-// cuando el proceso no recibe consola ni fichero para ellos (_fileno da
+// cuando el proceso no recibe consola ni fichero para ellos (`_fileno` da
 // entonces -2). _open y los flujos de ficheros nunca reciben esos números,
 // así que no hay nada que ocupar.
 void reservarDescriptoresEstandar() {}

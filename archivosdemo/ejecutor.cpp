@@ -9,13 +9,20 @@
 int main(int argc, char** argv) {
     static constexpr std::array rutinas = {
         cuaderno::Rutina{"grabarArchivoTexto",
-                         "Escribe las cuatro lineas del fichero de texto TestTexto",
+                         "Escribe las cuatro l\xEDneas del fichero de texto TestTexto",
                          cuaderno::llamar<grabarArchivoTexto>},
-        cuaderno::Rutina{"leerArchivoTexto", "Muestra TestTexto linea a linea",
+        cuaderno::Rutina{"leerArchivoTexto", "Muestra TestTexto l\xEDnea a l\xEDnea",
                          cuaderno::llamar<leerArchivoTexto>},
-        cuaderno::Rutina{"grabarArchivoBinario", "Escribe TestBin caracter a caracter con put",
+        cuaderno::Rutina{"grabarArchivoBinario",
+                         "Escribe TestBin car\xE1"
+                         "cter a car\xE1"
+                         "cter con put",
                          cuaderno::llamar<grabarArchivoBinario>},
-        cuaderno::Rutina{"leerArchivoBinario", "Muestra TestBin leido caracter a caracter con get",
+        cuaderno::Rutina{"leerArchivoBinario",
+                         "Muestra TestBin le\xED"
+                         "do car\xE1"
+                         "cter a car\xE1"
+                         "cter con get",
                          cuaderno::llamar<leerArchivoBinario>},
         cuaderno::Rutina{"grabarArchivoBinarioBloque",
                          "Escribe los 1000 bytes de TestBinBloque con un solo write",
@@ -23,9 +30,10 @@ int main(int argc, char** argv) {
         cuaderno::Rutina{"leerArchivoBinarioBloque",
                          "Lee TestBinBloque con un solo read y muestra 100 caracteres",
                          cuaderno::llamar<leerArchivoBinarioBloque>},
-        cuaderno::Rutina{"accesoDirecto",
-                         "Muestra el byte de TestBinBloque en la posicion pedida y lo cambia por 9",
-                         cuaderno::llamar<accesoDirecto>},
+        cuaderno::Rutina{
+            "accesoDirecto",
+            "Muestra el byte de TestBinBloque en la posici\xF3n pedida y lo cambia por 9",
+            cuaderno::llamar<accesoDirecto>},
         cuaderno::Rutina{"ejercicioClima", "Muestra y lee un Clima con sus operadores de flujo",
                          cuaderno::llamar<ejercicioClima>},
     };

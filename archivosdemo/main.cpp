@@ -20,7 +20,7 @@ int main() {
     // hasta vaciarlos.
     std::cout.flush();
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::cerr << "archivosdemo: no se pudo escribir la salida estandar\n";
+        std::cerr << "archivosdemo: no se pudo escribir la salida est\xE1ndar\n";
         return 1;
     }
     return 0;

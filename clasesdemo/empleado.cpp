@@ -2,11 +2,11 @@
 
 #include <iostream>
 
-void copiarNombre(char* destino, std::size_t tamano, const char* origen, std::size_t cuenta) {
-    if (tamano == 0) {
+void copiarNombre(char* destino, std::size_t capacidad, const char* origen, std::size_t cuenta) {
+    if (capacidad == 0) {
         return;
     }
-    std::size_t limite = cuenta < tamano - 1 ? cuenta : tamano - 1;
+    std::size_t limite = cuenta < capacidad - 1 ? cuenta : capacidad - 1;
     std::size_t i = 0;
     for (; i < limite && origen[i] != '\0'; ++i) {
         destino[i] = origen[i];

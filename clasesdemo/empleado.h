@@ -8,14 +8,14 @@
 // Capacidad de Empleado::nombre, terminador incluido.
 inline constexpr std::size_t tamanoNombre = 40;
 
-// Copia en destino (de tamano bytes) a lo sumo cuenta caracteres de origen, y
+// Copia en destino (de capacidad bytes) a lo sumo cuenta caracteres de origen, y
 // siempre termina destino con '\0'. Un origen que no cabe se corta en
-// tamano - 1 caracteres: jamás se escribe fuera de destino.
-void copiarNombre(char* destino, std::size_t tamano, const char* origen, std::size_t cuenta);
+// capacidad - 1 caracteres: jamás se escribe fuera de destino.
+void copiarNombre(char* destino, std::size_t capacidad, const char* origen, std::size_t cuenta);
 
 // Un empleado con su nombre, sus horas, su valor hora y la liquidación que
 // resulta. Los constructores y el destructor escriben una línea cada uno: así
-// se ve cuando nace y cuando muere cada objeto. La clase no declara copia ni
+// se ve cuándo nace y cuándo muere cada objeto. La clase no declara copia ni
 // asignación: las de oficio copian los campos sin escribir nada, pero cada
 // copia escribe su línea al destruirse.
 class Empleado {

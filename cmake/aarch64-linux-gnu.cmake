@@ -1,4 +1,4 @@
-# Construccion cruzada para ARM64 con el compilador cruzado de Debian
+# Construcción cruzada para ARM64 con el compilador cruzado de Debian
 # (g++-aarch64-linux-gnu); las pruebas se ejecutan con qemu-aarch64
 # (qemu-user). En ARM char no tiene signo y las conversiones de reales fuera
 # de rango saturan: el cuaderno debe escribir lo mismo que en x86-64.

@@ -1,32 +1,67 @@
-# Funciones de construccion comunes a todos los programas del cuaderno.
+# Funciones de construcción comunes a todos los programas del cuaderno.
 # Cada programa se describe en su propia carpeta con cuaderno_programa(), y
 # sus pruebas con cuaderno_pruebas_unitarias() y cuaderno_transcripcion().
 
 # Avisos: cualquier aviso detiene la compilación.
 add_library(cuaderno_avisos INTERFACE)
-target_compile_options(cuaderno_avisos INTERFACE -Wall -Wextra -Wpedantic -Werror)
+if(MSVC)
+  # /W4 avisa también de lo que en GCC son -Wconversion (C4244, C4267) y
+  # -Wshadow (C4456 a C4459), que no se piden a las lecciones: tiposdemo
+  # enseña justo esas conversiones implícitas.
+  target_compile_options(cuaderno_avisos INTERFACE /W4 /WX
+    /wd4244 /wd4267 /wd4456 /wd4457 /wd4458 /wd4459)
+else()
+  target_compile_options(cuaderno_avisos INTERFACE -Wall -Wextra -Wpedantic -Werror)
+endif()
 
 # Avisos más estrictos de las herramientas (comparador, latin1, apoyo de las
 # pruebas): no son lecciones, así que no se les permite ninguna conversión
-# implícita que pierda datos ni un molde al estilo de C.
+# implícita que pierda datos ni un molde al estilo de C. Con MSVC no hay más
+# que /W4: las herramientas usan POSIX y no se construyen en Windows.
 add_library(cuaderno_avisos_estrictos INTERFACE)
 target_link_libraries(cuaderno_avisos_estrictos INTERFACE cuaderno_avisos)
-target_compile_options(cuaderno_avisos_estrictos INTERFACE
-  -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
+if(NOT MSVC)
+  target_compile_options(cuaderno_avisos_estrictos INTERFACE
+    -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
+endif()
 
 # Opciones del lenguaje, que cambian el código generado y no solo los avisos.
 add_library(cuaderno_lenguaje INTERFACE)
-# El cuaderno supone char con signo; en ARM el valor por omisión es sin signo.
-target_compile_options(cuaderno_lenguaje INTERFACE -fsigned-char)
+if(MSVC)
+  # El C++ del estándar y no el de las extensiones de MSVC; las fuentes son
+  # UTF-8 (los literales, ASCII con escapes); excepciones de C++ con
+  # destructores al desenrollar; y __cplusplus con su valor verdadero, que
+  # sin /Zc:__cplusplus sigue valiendo 199711L. En MSVC char ya tiene signo.
+  target_compile_options(cuaderno_lenguaje INTERFACE /permissive- /utf-8 /EHsc /Zc:__cplusplus)
+else()
+  # El cuaderno supone char con signo; en ARM el valor por omisión es sin signo.
+  target_compile_options(cuaderno_lenguaje INTERFACE -fsigned-char)
+endif()
+
+# Qué biblioteca estándar se usa: libc++ (la de macOS) y libstdc++ difieren en
+# alguna lectura, y las pruebas de esos casos esperan la respuesta de cada una.
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles("#include <version>
+#ifndef _LIBCPP_VERSION
+#error libstdc++ u otra
+#endif
+int main() {}" CUADERNO_LIBCXX)
 
 # Opciones de todo lo que se compila del cuaderno: lenguaje, avisos y, si se
 # piden, sanitizadores sin recuperación (el primer informe termina el proceso).
 add_library(cuaderno_opciones INTERFACE)
 target_link_libraries(cuaderno_opciones INTERFACE cuaderno_lenguaje cuaderno_avisos)
 # En las construcciones de depuración, un índice fuera de rango en una edición
-# del estudiante se detiene con un mensaje en lugar de escribir basura.
+# del estudiante se detiene con un mensaje en lugar de escribir basura (con
+# libstdc++; MSVC ya lo hace en Debug).
 target_compile_definitions(cuaderno_opciones INTERFACE $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
-if(CUADERNO_SANITIZADORES)
+if(CUADERNO_SANITIZADORES AND MSVC)
+  # MSVC solo ofrece AddressSanitizer, incompatible con las comprobaciones de
+  # /RTC1 que CMake pone en Debug y con el enlazado incremental.
+  string(REPLACE "/RTC1" "" CMAKE_CXX_FLAGS_DEBUG "${CMAKE_CXX_FLAGS_DEBUG}")
+  target_compile_options(cuaderno_opciones INTERFACE /fsanitize=address)
+  target_link_options(cuaderno_opciones INTERFACE /INCREMENTAL:NO)
+elseif(CUADERNO_SANITIZADORES)
   # float-cast-overflow no forma parte del grupo undefined de GCC.
   set(_sanitizadores -fsanitize=address,undefined,float-cast-overflow
     -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -45,17 +80,17 @@ if(EMSCRIPTEN)
     -sEXPORTED_FUNCTIONS=_main,__ZSt9terminatev)
 endif()
 
-# Prefijo de cada ejecucion de las transcripciones: el emulador de una
-# construccion cruzada, o valgrind.
+# Prefijo de cada ejecución de las transcripciones: el emulador de una
+# construcción cruzada, o valgrind.
 set(_envoltorio "")
 if(CMAKE_CROSSCOMPILING_EMULATOR)
   set(_envoltorio ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()
 set(CUADERNO_ENVOLTORIO "${_envoltorio}" CACHE STRING
   "Orden que antecede a cada programa en las transcripciones (lista de CMake)")
-# En una construccion cruzada el comparador debe ser del anfitrion.
+# En una construcción cruzada el comparador debe ser del anfitrión.
 set(CUADERNO_TRANSCRIPCION "" CACHE FILEPATH
-  "Comparador de transcripciones ya construido (si no, se construye aqui)")
+  "Comparador de transcripciones ya construido (si no, se construye aquí)")
 option(CUADERNO_PRUEBAS_UNITARIAS "Compila las pruebas de GoogleTest" ON)
 option(CUADERNO_VALGRIND "Ejecuta cada transcripcion bajo valgrind (memcheck)" OFF)
 
@@ -79,10 +114,10 @@ set(CUADERNO_ENTORNO_PRUEBAS
 
 # cuaderno_programa(NOMBRE FUENTES f... [EJECUTOR f] [FUGAS_PREVISTAS f])
 #
-# Crea la biblioteca NOMBRE_lib con las rutinas y clases del capitulo, el
+# Crea la biblioteca NOMBRE_lib con las rutinas y clases del capítulo, el
 # programa NOMBRE (main.cpp) y, con EJECUTOR, el ejecutor NOMBRE-ejercicios.
 # FUGAS_PREVISTAS nombra el fichero de supresiones de LeakSanitizer con las
-# funciones cuyos objetos no se liberan a proposito.
+# funciones cuyos objetos no se liberan a propósito.
 function(cuaderno_programa nombre)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EJECUTOR;FUGAS_PREVISTAS" "FUENTES")
   add_library(${nombre}_lib STATIC ${ARG_FUENTES})
@@ -108,8 +143,8 @@ function(cuaderno_programa nombre)
   set_property(TARGET ${nombre}_lib PROPERTY CUADERNO_FUGAS "${_fugas}")
 
   # Las mismas fugas previstas, para memcheck, que compara nombres codificados:
-  # "leak:f(" es exactamente la funcion libre f (_Z<largo>f...); "leak:f", toda
-  # funcion cuyo nombre contenga f, como en LeakSanitizer.
+  # "leak:f(" es exactamente la función libre f (_Z<largo>f...); "leak:f", toda
+  # función cuyo nombre contenga f, como en LeakSanitizer.
   set(_valgrind "")
   if(ARG_FUGAS_PREVISTAS)
     set(_valgrind ${CMAKE_CURRENT_BINARY_DIR}/fugas-previstas.valgrind.supp)

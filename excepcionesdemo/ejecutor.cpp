@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
                          cuaderno::llamar<caso1>},
         cuaderno::Rutina{"caso2", "Manejador dentro del bucle: termina al cuarto error",
                          cuaderno::llamar<caso2>},
-        cuaderno::Rutina{"caso3", "Lanza un int que ningun manejador acepta",
+        cuaderno::Rutina{"caso3", "Lanza un int que ning\xFAn manejador acepta",
                          cuaderno::llamar<caso3>},
     };
     // caso3 termina igual que el programa.

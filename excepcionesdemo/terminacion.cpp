@@ -18,7 +18,7 @@ const char* nombrePrograma = "";
     const bool salidaPerdida = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     std::cerr << "Excepci\xF3n sin manejador: el programa termina\n";
     if (salidaPerdida) {
-        std::cerr << nombrePrograma << ": no se pudo escribir la salida estandar\n";
+        std::cerr << nombrePrograma << ": no se pudo escribir la salida est\xE1ndar\n";
     }
     std::_Exit(estadoExcepcionSinManejador);
 }

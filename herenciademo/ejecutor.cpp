@@ -7,7 +7,8 @@
 int main(int argc, char** argv) {
     static constexpr std::array rutinas = {
         cuaderno::Rutina{"casosHerencia",
-                         "Una Persona, un Empleado y un Gerente actuan por un Persona*",
+                         "Una Persona, un Empleado y un Gerente act\xFA"
+                         "an por un Persona*",
                          cuaderno::llamar<casosHerencia>},
     };
     return cuaderno::ejecutarRutina("herenciademo", rutinas, argc, argv);

@@ -2,7 +2,7 @@
 
 #if defined(_MSC_VER)
 
-// MSVC: name() ya da la forma del curso ("class Persona", "int"), sin
+// MSVC: `name()` ya da la forma del curso ("class Persona", "int"), sin
 // codificar; no hay nada que añadir.
 std::string nombreLegible(const std::type_info& tipo, GeneroDeTipo /*genero*/) {
     return tipo.name();
@@ -10,9 +10,9 @@ std::string nombreLegible(const std::type_info& tipo, GeneroDeTipo /*genero*/) {
 
 #else
 
-// GCC y Clang, con libstdc++ o con libc++ (macOS): name() da el nombre
-// codificado de la ABI de Itanium ("7Persona"), y abi::__cxa_demangle, que
-// ofrecen libstdc++ y libc++abi por igual, lo decodifica ("Persona").
+// GCC y Clang, con libstdc++ o con libc++ (macOS): `name()` da el nombre
+// codificado de la ABI de Itanium ("7Persona"), y `abi::__cxa_demangle`, que
+// ofrecen libstdc++ y `libc++abi` por igual, lo decodifica ("Persona").
 #include <cxxabi.h>
 
 #include <cstdlib>

@@ -11,7 +11,7 @@
 
 namespace cuaderno {
 
-// Una rutina que el ejecutor ofrece, con una linea que la describe.
+// Una rutina que el ejecutor ofrece, con una línea que la describe.
 struct Rutina {
     std::string_view nombre;
     std::string_view descripcion;
@@ -29,14 +29,14 @@ int llamar() {
     }
 }
 
-// Devuelve el estado de la rutina si su salida estandar se escribio entera;
-// si no, avisa en una linea de la salida de error y devuelve 1: una ejecucion
-// cuya salida se perdio no es un exito. stdio guarda lo escrito en su buffer,
-// asi que el fallo puede no verse hasta vaciarlo.
+// Devuelve el estado de la rutina si su salida estándar se escribió entera;
+// si no, avisa en una línea de la salida de error y devuelve 1: una ejecución
+// cuya salida se perdió no es un éxito. stdio guarda lo escrito en su buffer,
+// así que el fallo puede no verse hasta vaciarlo.
 inline int comprobarSalida(std::string_view programa, int estado) {
     std::cout.flush();
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::cerr << programa << "-ejercicios: no se pudo escribir la salida estandar\n";
+        std::cerr << programa << "-ejercicios: no se pudo escribir la salida est\xE1ndar\n";
         return 1;
     }
     return estado;
@@ -44,7 +44,7 @@ inline int comprobarSalida(std::string_view programa, int estado) {
 
 // Ejecuta la rutina nombrada en argv[1] y devuelve su estado, o 1 si no pudo
 // escribir su salida. Sin nombre, con un nombre desconocido o con argumentos
-// de mas, escribe el uso y la lista de rutinas en la salida de error y
+// de más, escribe el uso y la lista de rutinas en la salida de error y
 // devuelve 2.
 inline int ejecutarRutina(std::string_view programa, std::span<const Rutina> rutinas, int argc,
                           char** argv) {

@@ -6,13 +6,15 @@
 
 int main(int argc, char** argv) {
     static constexpr std::array rutinas = {
-        cuaderno::Rutina{"casosEmpleado", "Version A: nombre en una matriz, copias de oficio",
+        cuaderno::Rutina{"casosEmpleado", "Versi\xF3n A: nombre en una matriz, copias de oficio",
                          cuaderno::llamar<casosEmpleado>},
-        cuaderno::Rutina{"casosEmpleado1", "Version B: nombre en memoria dinamica, sin copias",
+        cuaderno::Rutina{"casosEmpleado1",
+                         "Versi\xF3n B: nombre en memoria din\xE1mica, sin copias",
                          cuaderno::llamar<casosEmpleado1>},
-        cuaderno::Rutina{"casosEmpleado2",
-                         "Version C: nombre en memoria dinamica, copia y asignacion propias",
-                         cuaderno::llamar<casosEmpleado2>},
+        cuaderno::Rutina{
+            "casosEmpleado2",
+            "Versi\xF3n C: nombre en memoria din\xE1mica, copia y asignaci\xF3n propias",
+            cuaderno::llamar<casosEmpleado2>},
     };
     return cuaderno::ejecutarRutina("memoriademo", rutinas, argc, argv);
 }

@@ -26,7 +26,7 @@ std::int32_t bytesDe(const char* cadena) {
     return static_cast<std::int32_t>(std::strlen(cadena) + 1);
 }
 
-// Reserva como matriz un buffer de tamano bytes y copia origen en él; el
+// Reserva como matriz un buffer de `tamano` bytes y copia origen en él; el
 // llamador es su dueño y lo libera con delete[].
 char* copiaEnBuffer(const char* origen, std::int32_t tamano) {
     char* buffer = new char[static_cast<std::size_t>(tamano)];

@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// Copia origen en destino (de tamano bytes, terminador incluido) y siempre
-// termina destino con '\0'. Un origen que no cabe se corta en tamano - 1
+// Copia origen en destino (de `tamano` bytes, terminador incluido) y siempre
+// termina destino con '\0'. Un origen que no cabe se corta en `tamano` - 1
 // caracteres: se ve el principio de lo que se escribió, y jamás se escribe
-// fuera de destino. Con tamano 0 no escribe nada.
+// fuera de destino. Con `tamano` 0 no escribe nada.
 void copiarCadena(char* destino, std::size_t tamano, const char* origen);
 
 // Capacidad de Empleado::nombre, terminador incluido.

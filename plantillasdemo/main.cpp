@@ -40,7 +40,7 @@ int main() {
     // hasta vaciarlos.
     std::cout.flush();
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::cerr << "plantillasdemo: no se pudo escribir la salida estandar\n";
+        std::cerr << "plantillasdemo: no se pudo escribir la salida est\xE1ndar\n";
         return 1;
     }
     return 0;

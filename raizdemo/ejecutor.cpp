@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
     static constexpr std::array rutinas = {
-        cuaderno::Rutina{"ej01raiz", "Lee un real y escribe su raiz cuadrada, con la pausa final",
+        cuaderno::Rutina{"ej01raiz",
+                         "Lee un real y escribe su ra\xEDz cuadrada, con la pausa final",
                          cuaderno::llamar<ej01raiz>},
     };
     return cuaderno::ejecutarRutina("raizdemo", rutinas, argc, argv);

@@ -160,7 +160,7 @@ void ej02conversiones() {
     std::cout << "12. OK es de mayor capacidad " << realChico << "\n";
 
     std::cout << "\nCAST \n";
-    // El cast trunca antes de multiplicar; sin el, se trunca el producto.
+    // El cast trunca antes de multiplicar; sin él, se trunca el producto.
     resultadoCast = static_cast<int>(operandoCast) * 8;
     std::cout << "Cast.  " << resultadoCast << "\n";
     resultadoCast = operandoCast * 8.0;

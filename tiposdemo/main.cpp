@@ -16,7 +16,7 @@ int main() {
     // hasta vaciarlos.
     std::cout.flush();
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::cerr << "tiposdemo: no se pudo escribir la salida estandar\n";
+        std::cerr << "tiposdemo: no se pudo escribir la salida est\xE1ndar\n";
         return 1;
     }
     return 0;

@@ -1,6 +1,6 @@
-// Las rutinas de ficheros con lo que las transcripciones no alcanzan: lineas
+// Las rutinas de ficheros con lo que las transcripciones no alcanzan: líneas
 // de cualquier largo, carpetas y ficheros de solo lectura en lugar del fichero,
-// posiciones raras y el cambio que pasa de una ejecucion a la siguiente.
+// posiciones raras y el cambio que pasa de una ejecución a la siguiente.
 #include "archivos.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Los 1000 bytes de TestBinBloque recien escrito: 'A' + i % 26.
+// Los 1000 bytes de TestBinBloque recién escrito: 'A' + i % 26.
 std::string bloqueEscrito() {
     std::string b;
     for (int i = 0; i < 1000; ++i)
@@ -32,7 +32,7 @@ std::string bloqueEscrito() {
 
 const std::string pregunta = "accesoDirecto\nElegir pos. de lectura directa: ";
 
-// Cada prueba trabaja en una carpeta temporal propia, nunca en el arbol de
+// Cada prueba trabaja en una carpeta temporal propia, nunca en el árbol de
 // fuentes: las rutinas usan la carpeta de trabajo.
 class ArchivosTest : public ::testing::Test {
 protected:
@@ -58,7 +58,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     }
 
-    // Ejecuta la rutina con la entrada dada; devuelve lo que escribio.
+    // Ejecuta la rutina con la entrada dada; devuelve lo que escribió.
     static std::string ejecutar(int (*rutina)(), int& estado, const std::string& entrada = "") {
         cuaderno::EntradaCin cin(entrada);
         cuaderno::CapturaCout captura;
@@ -70,8 +70,8 @@ protected:
     fs::path anterior_;
 };
 
-// Cada linea sale entera en su renglon, quepa o no en los 49 caracteres de
-// str; tras la ultima con fin de linea queda la linea vacia de siempre.
+// Cada línea sale entera en su renglón, quepa o no en los 49 caracteres de
+// str; tras la última con fin de línea queda la línea vacía de siempre.
 TEST_F(ArchivosTest, LeerArchivoTextoMuestraEnteraCadaLinea) {
     for (std::size_t largo :
          {0u, 1u, 48u, 49u, 50u, 51u, 97u, 98u, 99u, 100u, 147u, 148u, 149u, 500u, 100000u}) {
@@ -99,7 +99,7 @@ TEST_F(ArchivosTest, DosLineasLargasSeguidasNoSeMezclan) {
 
 // Una carpeta con el nombre del fichero: quien escribe no puede abrirla y lo
 // dice; quien solo lee la abre, no saca nada y termina, como ante un fichero
-// vacio.
+// vacío.
 TEST_F(ArchivosTest, CarpetaEnLugarDelFichero) {
     struct Caso {
         int (*rutina)();
@@ -131,7 +131,7 @@ TEST_F(ArchivosTest, CarpetaEnLugarDelFichero) {
 }
 
 // Sin TestBinBloque, accesoDirecto no lo crea ni consume la entrada: la
-// posicion queda para la pausa del programa.
+// posición queda para la pausa del programa.
 TEST_F(ArchivosTest, AccesoDirectoSinFicheroNoLoCreaNiLeeLaPosicion) {
     cuaderno::EntradaCin cin("30\n");
     cuaderno::CapturaCout captura;
@@ -143,7 +143,7 @@ TEST_F(ArchivosTest, AccesoDirectoSinFicheroNoLoCreaNiLeeLaPosicion) {
     EXPECT_EQ(30, siguiente);
 }
 
-// Tambien en un fichero mayor que el escrito: llega a cualquier byte y el
+// También en un fichero mayor que el escrito: llega a cualquier byte y el
 // largo no cambia.
 TEST_F(ArchivosTest, AccesoDirectoCambiaSoloElByteElegido) {
     const std::pair<std::string, std::vector<int>> casos[] = {
@@ -154,7 +154,7 @@ TEST_F(ArchivosTest, AccesoDirectoCambiaSoloElByteElegido) {
         for (int pos : posiciones) {
             escribir("TestBinBloque", antes);
             int estado = -1;
-            // El bloque grande es dos bloques seguidos y "xyz".
+            // El bloque grande es dos bloques seguidos y `xyz`.
             const char letra = pos < 2000 ? static_cast<char>('A' + pos % 1000 % 26) : 'z';
             EXPECT_EQ(pregunta + "Encuentra este valor: " + letra + "\nNuevo valor 9\n",
                       ejecutar(accesoDirecto, estado, std::to_string(pos) + "\n"))
@@ -167,7 +167,7 @@ TEST_F(ArchivosTest, AccesoDirectoCambiaSoloElByteElegido) {
     }
 }
 
-// Sin una posicion que leer, o con una negativa o desde el fin del fichero en
+// Sin una posición que leer, o con una negativa o desde el fin del fichero en
 // adelante, no se escribe nada tras la pregunta y el fichero no cambia.
 TEST_F(ArchivosTest, AccesoDirectoSinPosicionValidaNoCambiaNada) {
     const char* entradas[] = {
@@ -182,7 +182,7 @@ TEST_F(ArchivosTest, AccesoDirectoSinPosicionValidaNoCambiaNada) {
     }
 }
 
-// Lo que se lee de un bloque corto: sus bytes, nada de lo que no se leyo.
+// Lo que se lee de un bloque corto: sus bytes, nada de lo que no se leyó.
 TEST_F(ArchivosTest, LeerArchivoBinarioBloqueCortoMuestraSoloLoLeido) {
     for (std::size_t largo : {1u, 99u, 100u, 101u, 999u}) {
         const std::string bytes = bloqueEscrito().substr(0, largo);
@@ -195,7 +195,7 @@ TEST_F(ArchivosTest, LeerArchivoBinarioBloqueCortoMuestraSoloLoLeido) {
     }
 }
 
-// El cambio queda en el fichero: la ejecucion siguiente del programa lo
+// El cambio queda en el fichero: la ejecución siguiente del programa lo
 // encuentra, y la lectura del bloque lo muestra.
 TEST_F(ArchivosTest, ElCambioPasaALaEjecucionSiguiente) {
     const std::string ejecutor = CUADERNO_EJECUTOR;
@@ -219,8 +219,8 @@ TEST_F(ArchivosTest, ElCambioPasaALaEjecucionSiguiente) {
 }
 
 // Un fichero de solo lectura: quien lo abre para escribir lo dice y devuelve
-// 4 sin tocarlo; leerlo sigue funcionando. Root puede escribir en cualquier
-// fichero: entonces el ejecutor se lanza como nobody.
+// 4 sin tocarlo; leerlo sigue funcionando. Como `root` se puede escribir en
+// cualquier fichero: entonces el ejecutor se lanza como `nobody`.
 TEST_F(ArchivosTest, FicheroDeSoloLectura) {
     std::vector<std::string> delante;
     if (geteuid() == 0) {
@@ -295,8 +295,8 @@ TEST_F(ArchivosTest, LectoresDeFicherosGrandes) {
     EXPECT_EQ(bloque, leer("TestBinBloque"));
 }
 
-// Un bloque vacio o corto: el acceso directo cambia un byte que el fichero
-// tiene, y ninguno mas alla de su fin (el fichero no crece).
+// Un bloque vacío o corto: el acceso directo cambia un byte que el fichero
+// tiene, y ninguno más allá de su fin (el fichero no crece).
 TEST_F(ArchivosTest, AccesoDirectoEnUnFicheroVacioOCorto) {
     struct Caso {
         std::string contenido;
@@ -322,8 +322,8 @@ TEST_F(ArchivosTest, AccesoDirectoEnUnFicheroVacioOCorto) {
     }
 }
 
-// Entradas hostiles en la posicion: solo un entero que la extraccion lea y
-// que caiga dentro del fichero cambia un byte, ese y ninguno mas.
+// Entradas hostiles en la posición: solo un entero que la extracción lea y
+// que caiga dentro del fichero cambia un byte, ese y ninguno más.
 TEST_F(ArchivosTest, AccesoDirectoAnteEntradasHostiles) {
     struct Caso {
         std::string entrada;
@@ -342,7 +342,7 @@ TEST_F(ArchivosTest, AccesoDirectoAnteEntradasHostiles) {
         {"nan\n", -1},
         {"inf\n", -1},
         {"-1e400\n", -1},
-        // El entero acaba en la 'e': 1e400 es la posicion 1.
+        // El entero acaba en la 'e': 1e400 es la posición 1.
         {"1e400\n", 1},
         {"  +25junk\n", 25},
         {"0007\n", 7},
@@ -374,7 +374,7 @@ TEST_F(ArchivosTest, AccesoDirectoAnteBytesCualesquiera) {
         std::string entrada(4096, '\0');
         for (char& b : entrada)
             b = static_cast<char>(generador() & 0xFF);
-        // La mitad empieza con cifras: asi tambien hay casos que cambian.
+        // La mitad empieza con cifras: así también hay casos que cambian.
         if (semilla % 2 == 0)
             entrada = std::to_string(semilla * 19) + entrada;
         escribir("TestBinBloque", bloque);

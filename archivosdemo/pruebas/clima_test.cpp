@@ -63,7 +63,7 @@ TEST(ClimaTest, LasPreguntasVanACoutAunqueSeLeaDeOtroFlujo) {
 }
 
 // Un campo que no se puede leer conserva su valor, y el flujo fallido ya no
-// lee los siguientes: tambien conservan el suyo.
+// lee los siguientes: también conservan el suyo.
 TEST(ClimaTest, EntradaIlegibleConservaLosValores) {
     struct Caso {
         const char* entrada;

@@ -74,7 +74,7 @@ TEST(EmpleadoTest, MayorDevuelveElDeMayorValorYElArgumentoSiEmpatan) {
     Empleado d("D", 1, 11.85);
     Empleado e("E", 1, 12.5);
     EXPECT_EQ(&a, &a.mayor(b));  // el otro vale menos: *this
-    EXPECT_EQ(&a, &b.mayor(a));  // el otro vale mas: el otro
+    EXPECT_EQ(&a, &b.mayor(a));  // el otro vale más: el otro
     EXPECT_EQ(&c, &a.mayor(c));  // empate: el otro
     EXPECT_EQ(&a, &c.mayor(a));
     EXPECT_EQ(&e, &d.mayor(e));
@@ -127,7 +127,7 @@ TEST(CopiarNombreTest, RespetaTamanoCuentaYTerminador) {
     const Caso casos[] = {
         {"Blasa Varoli", 40, 40, "Blasa Varoli"},
         {"", 40, 40, ""},
-        {"abcdef", 4, 40, "abc"},  // tamano 4: tres caracteres y el terminador
+        {"abcdef", 4, 40, "abc"},  // capacidad 4: tres caracteres y el terminador
         {"abcdef", 40, 2, "ab"},   // la cuenta manda si es menor
         {"abc", 1, 40, ""},
     };

@@ -1,4 +1,4 @@
-// Lo que ej15iteradoresFlujo deja en la entrada estandar: las transcripciones
+// Lo que ej15iteradoresFlujo deja en la entrada estándar: las transcripciones
 // solo ven la salida.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::string listados(int a, int b, int c) {
 }
 
 // La letra que termina la secuencia queda sin leer y cin, en estado de fallo;
-// los numeros de mas se leen hasta ella y no se guardan.
+// los números de más se leen hasta ella y no se guardan.
 TEST(IteradoresFlujoTest, LaLetraQuedaSinLeerYLosNumerosDeMasSeDescartan) {
     struct Caso {
         const char* entrada;

@@ -23,11 +23,11 @@ void comprobarEj0403(const std::string& ejecutor) {
     EXPECT_EQ("", r.error);
     const double bucle = comprobarSalidaEj0403(r.salida, "1000000000");
 
-    // Un solo hilo no consume mas procesador que tiempo real: ocho segundos
+    // Un solo hilo no consume más procesador que tiempo real: ocho segundos
     // de procesador son al menos ocho de reloj de pared.
     EXPECT_GE(duracion.count(), 8.0 + bucle - 0.1);
-    // Quitado, el bucle daria 0.00000; mil millones de vueltas con una
-    // lectura y una escritura cada una llevan mucho mas de 0.05 s.
+    // Quitado, el bucle daría 0.00000; mil millones de vueltas con una
+    // lectura y una escritura cada una llevan mucho más de 0.05 s.
     EXPECT_GT(bucle, 0.05);
     EXPECT_LT(bucle, 100.0);
 }

@@ -1,4 +1,4 @@
-// Comportamiento de las rutinas del capitulo 4 que el recorrido fijo del
+// Comportamiento de las rutinas del capítulo 4 que el recorrido fijo del
 // programa no alcanza: otros contenidos, otros selectores, otros valores y
 // la lectura de palabras largas o ausentes.
 #include "ejercicios.h"
@@ -123,7 +123,7 @@ TEST(EjerciciosTest, ControlDelTiempoEsperaOchoVecesYMideElBucle) {
 
     const double bucle = comprobarSalidaEj0403(salida, "10000000");
 
-    // Ocho esperas de 20 ms de procesador, mas el bucle.
+    // Ocho esperas de 20 ms de procesador, más el bucle.
     EXPECT_GE(consumido, 8 * 0.02);
     // El bucle corre de verdad y su tiempo es una parte del consumido.
     EXPECT_GT(bucle, 0.0);

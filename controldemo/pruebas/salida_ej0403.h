@@ -1,4 +1,4 @@
-// Lo que escribe ej0403, comun a la prueba rapida y a la lenta.
+// Lo que escribe ej0403, común a la prueba rápida y a la lenta.
 #ifndef CONTROLDEMO_SALIDA_EJ0403_H
 #define CONTROLDEMO_SALIDA_EJ0403_H
 
@@ -8,7 +8,7 @@
 #include <string>
 
 // Comprueba que salida es la de ej0403 con un bucle de iteraciones vueltas y
-// devuelve los segundos que informa su ultima linea, o -1 si no es asi.
+// devuelve los segundos que informa su última línea, o -1 si no es así.
 inline double comprobarSalidaEj0403(const std::string& salida, const std::string& iteraciones) {
     const std::string espera =
         "Func. ej0403(): while y el control del tiempo\n\n"

@@ -29,7 +29,7 @@ constexpr Division divisiones[] = {
     {INT_MAX, -1, "-2147483647"},
     {INT_MIN, 1, "-2147483648"},
     {INT_MIN, 2, "-1073741824"},
-    // El unico cociente que no cabe en un int: se escribe exacto.
+    // El único cociente que no cabe en un int: se escribe exacto.
     {INT_MIN, -1, "2147483648"},
 };
 

@@ -1,4 +1,4 @@
-// Las funciones del capitulo 5 con otros argumentos que los del programa.
+// Las funciones del capítulo 5 con otros argumentos que los del programa.
 #include "ejercicios.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +56,8 @@ TEST(Ej0503matrizTest, DevuelveElMenorYDespuesPoneACeroElElemento3) {
     const Caso casos[] = {
         {{2, 4, 6, 8, 1}, 5, 1, {2, 4, 6, 0, 1}},
         {{2, 4, 6, 0, 1}, 5, 0, {2, 4, 6, 0, 1}},  // la segunda llamada del programa
-        {{5, 6, 7, 8}, 4, 5, {5, 6, 7, 0}},        // el 0 se escribe despues de buscar
-        {{1, 9, 9, 9, 9}, 5, 1, {1, 9, 9, 0, 9}},  // menor en la primera posicion
+        {{5, 6, 7, 8}, 4, 5, {5, 6, 7, 0}},        // el 0 se escribe después de buscar
+        {{1, 9, 9, 9, 9}, 5, 1, {1, 9, 9, 0, 9}},  // menor en la primera posición
         {{-3, 0, -7, 2, 4}, 5, -7, {-3, 0, -7, 0, 4}},
         {{9, 8, 7, 6, 1}, 4, 6, {9, 8, 7, 0, 1}},  // lo que pasa de la cantidad no cuenta
     };
@@ -71,9 +71,9 @@ TEST(Ej0503matrizTest, DevuelveElMenorYDespuesPoneACeroElElemento3) {
 }
 
 // Con menos de cuatro elementos el elemento 3 no existe: no se escribe nada
-// fuera de la cantidad dada. Los vectores tienen el tamano justo, para que
-// AddressSanitizer vea cualquier acceso de mas; el centinela, para las
-// compilaciones sin el.
+// fuera de la cantidad dada. Los vectores tienen el tamaño justo, para que
+// AddressSanitizer vea cualquier acceso de más; el centinela, para las
+// compilaciones sin él.
 TEST(Ej0503matrizTest, CantidadCortaNoEscribeFueraDeLaMatriz) {
     struct Caso {
         std::vector<int> mat;
@@ -112,13 +112,13 @@ TEST(Ej0504cadenaTest, PosicionDeLaPrimeraAparicionOCero) {
         {"Curso de programaci\xF3n C++", 'p', 10},
         {"Otra posibilidad para informar una cadena", 'p', 6},  // no la de para, en 18
         {"Otra posibilidad para informar una cadena", 'H', 0},
-        {"Hola", 'H', 1},  // el primer caracter es el 1
-        {"Hola", 'a', 4},  // el ultimo
-        {"Hola", 'h', 0},  // distingue mayusculas
+        {"Hola", 'H', 1},  // el primer carácter es el 1
+        {"Hola", 'a', 4},  // el último
+        {"Hola", 'h', 0},  // distingue mayúsculas
         {"hola", 'H', 0},
         {"", 'a', 0},
         {"abc", '\0', 0},  // el terminador no forma parte de la cadena
-        // Una letra Latin-1 es negativa con char con signo: sigue encontrandose.
+        // Una letra Latin-1 es negativa con char con signo: sigue encontrándose.
         {"Curso de programaci\xF3n C++", '\xF3', 20},
     };
     for (const Caso& c : casos) {

@@ -7,11 +7,11 @@
 
 namespace {
 
-// El DNI es el long de 32 bits del curso, tambien donde long tiene 64.
+// El DNI es el long de 32 bits del curso, también donde long tiene 64.
 static_assert(sizeof(FichaEmpleado{}.dni) == 4);
 
-// La unica prueba que llama a asignaNumero: cada prueba corre en su propio
-// proceso, asi que el contador empieza en 80.
+// La única prueba que llama a asignaNumero: cada prueba corre en su propio
+// proceso, así que el contador empieza en 80.
 TEST(AsignaNumeroTest, TrabajaSobreUnaCopiaYLosNumerosAvanzanDesde80) {
     cuaderno::CapturaCout captura;
     FichaEmpleado p1 = {0, 23400000};
@@ -21,7 +21,7 @@ TEST(AsignaNumeroTest, TrabajaSobreUnaCopiaYLosNumerosAvanzanDesde80) {
     EXPECT_EQ(0, p1.numemp);  // la del que llama no cambia
     EXPECT_EQ(23400000, p1.dni);
 
-    // El numero que trae la ficha no cuenta: manda el contador.
+    // El número que trae la ficha no cuenta: manda el contador.
     FichaEmpleado otra = {500, 33300000};
     p2 = asignaNumero(otra);
     EXPECT_EQ(81, p2.numemp);

@@ -1,4 +1,4 @@
-// Las operaciones de las tres listas, en cada instanciacion que usa el
+// Las operaciones de las tres listas, con cada tipo de elemento que usa el
 // programa y en una ListaG2 de Texto.
 #include "listas.h"
 
@@ -151,7 +151,7 @@ TYPED_TEST(ListaTest, LlenaRechazaElSiguienteSinCambiarNada) {
 
 TYPED_TEST(ListaTest, EliminarEnListaVaciaFalla) {
     EXPECT_FALSE(this->lista.eliminar(this->v(0)));
-    // Vaciada despues de usarla, tambien falla.
+    // Vaciada después de usarla, también falla.
     this->agregarTodos({0});
     EXPECT_TRUE(this->lista.eliminar(this->v(0)));
     EXPECT_TRUE(this->lista.vacia());
@@ -161,8 +161,8 @@ TYPED_TEST(ListaTest, EliminarEnListaVaciaFalla) {
 
 TYPED_TEST(ListaTest, EliminarUnValorAusenteFallaYDejaLaLista) {
     this->agregarTodos({0, 1, 2});
-    // Con Texto, el 6 es un blanco como el de los huecos libres: la busqueda
-    // no mira mas alla de los elementos en uso.
+    // Con Texto, el 6 es un blanco como el de los huecos libres: la búsqueda
+    // no mira más allá de los elementos en uso.
     for (int ausente : {3, 6}) {
         EXPECT_FALSE(this->lista.eliminar(this->v(ausente))) << ausente;
         EXPECT_EQ("", this->captura.tomar()) << ausente;
@@ -181,7 +181,7 @@ TYPED_TEST(ListaTest, ConDuplicadosEliminaSoloElPrimero) {
 TYPED_TEST(ListaTest, EliminarElUltimoSoloBajaLaCantidad) {
     this->agregarTodos({0, 1, 2});
     EXPECT_TRUE(this->lista.eliminar(this->v(2)));
-    // Con Texto no hay ninguna asignacion: nada que correr.
+    // Con Texto no hay ninguna asignación: nada que correr.
     EXPECT_EQ("", this->captura.tomar());
     EXPECT_FALSE(this->lista.llena());
     EXPECT_EQ(this->listado({0, 1}), this->mostrado());
@@ -196,7 +196,7 @@ TYPED_TEST(ListaTest, EliminarDelMedioCorreLosSiguientes) {
     EXPECT_EQ(this->listado({0, 2}), this->mostrado());
 }
 
-// Con Texto, cada asignacion de la lista deja su linea.
+// Con Texto, cada asignación de la lista deja su línea.
 TEST(ListaTextoTest, AgregarYCorrerEscribenUnaTrazaPorAsignacion) {
     cuaderno::CapturaCout captura;
     ListaG<Texto> lista;
@@ -229,7 +229,7 @@ TEST(ListaTextoTest, LosHuecosSonTextosVivosYLaCopiaDelArgumentoMuere) {
     const int antes = Texto::getContador();
     {
         ListaG<Texto> lista;
-        // Los siete huecos se construyen con la lista, este o no en uso.
+        // Los siete huecos se construyen con la lista, esté o no en uso.
         EXPECT_EQ(antes + 7, Texto::getContador());
         lista.agregar("Hola");
         EXPECT_EQ(antes + 7, Texto::getContador());

@@ -1,4 +1,4 @@
-// La jerarquia Persona, Empleado, Gerente y el nombre legible de los tipos.
+// La jerarquía Persona, Empleado, Gerente y el nombre legible de los tipos.
 #include "persona.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 namespace {
 
-// Un gerente con otro numero: prueba que las lineas piden el numero a
+// Un gerente con otro número: prueba que las líneas piden el número a
 // getNumero con despacho virtual.
 class GerenteRenumerado : public Gerente {
 public:

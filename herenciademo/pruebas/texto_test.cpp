@@ -1,5 +1,5 @@
 // La clase Texto: copia profunda, contador de objetos vivos, igualdad por
-// contenido y las trazas de la asignacion.
+// contenido y las trazas de la asignación.
 #include "texto.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ std::string direccion(const void* p) {
     return s.str();
 }
 
-// Las cinco lineas de mostrar, sin sus saltos; la ultima linea vacia aparte.
+// Las cinco líneas de mostrar, sin sus saltos; la última línea vacía aparte.
 std::vector<std::string> informe(const Texto& t) {
     cuaderno::CapturaCout captura;
     t.mostrar();
@@ -40,7 +40,7 @@ std::vector<std::string> informe(const Texto& t) {
     return lineas;
 }
 
-// La direccion de la copia del texto, tomada de la quinta linea de mostrar.
+// La dirección de la copia del texto, tomada de la quinta línea de mostrar.
 std::string direccionDelTexto(const Texto& t) {
     const std::string prefijo = "- ptr texto              ";
     const std::string linea = informe(t).at(4);
@@ -56,7 +56,7 @@ TEST(TextoTest, MostrarEscribeElInformeDeCincoLineas) {
     EXPECT_EQ("- long. texto  5", lineas[1]);
     EXPECT_EQ("- size del objeto  Texto " + std::to_string(sizeof(Texto)), lineas[2]);
     EXPECT_EQ("- ptr this                  " + direccion(&t), lineas[3]);
-    // La direccion del arreglo, no su texto, y distinta de la del objeto.
+    // La dirección del arreglo, no su texto, y distinta de la del objeto.
     const std::string texto = direccionDelTexto(t);
     EXPECT_EQ("0x", texto.substr(0, 2));
     EXPECT_NE(direccion(&t), texto);
@@ -134,7 +134,7 @@ TEST(TextoTest, LaAsignacionCopiaElTextoYEscribeSuTraza) {
     b.modificarTexto("x");
     captura.tomar();
     EXPECT_EQ("Chau2", escrito(a));
-    // Encadenada: primero b = c, despues a = b.
+    // Encadenada: primero b = c, después a = b.
     a = b = c;
     EXPECT_EQ(
         "Clase Texto: operator = una frase larga\n"
@@ -166,8 +166,8 @@ TEST(TextoTest, ModificarTextoReemplazaYEscribeSuLinea) {
     EXPECT_EQ("- long. texto  6", informe(a).at(1));
 }
 
-// Aplicado a si mismo escribe su linea y el texto queda intacto (sin leer
-// memoria liberada, que el sanitizador denunciaria).
+// Aplicado a sí mismo escribe su línea y el texto queda intacto (sin leer
+// memoria liberada, que AddressSanitizer denunciaría).
 TEST(TextoTest, ModificarTextoConSiMismoDejaElTexto) {
     cuaderno::CapturaCout captura;
     Texto a("Hola");

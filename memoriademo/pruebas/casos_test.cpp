@@ -1,5 +1,5 @@
 // Relaciones de los casos que las transcripciones no pueden expresar: las
-// cuentas finales, la matriz dentro del objeto y el buffer tras la asignacion.
+// cuentas finales, la matriz dentro del objeto y el buffer tras la asignación.
 #include "casos.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ TEST(CasosTest, CadaVersionDejaSuCuentaDondeDebe) {
         const char* version;
         void (*casos)();
         int (*cuenta)();
-        int cambio;  // e3nuevo de A nunca se conto, pero si se destruyo
+        int cambio;  // e3nuevo de A nunca se contó, pero sí se destruyó
     };
     const Caso casos[] = {
         {"A", casosEmpleado, Empleado::instanciasContadas, -1},
@@ -59,7 +59,7 @@ TEST(CasosTest, EnLaVersionALaMatrizNombreEstaEnCadaObjetoTrasLasHoras) {
 TEST(CasosTest, EnLaVersionCE4AsignadoConservaUnBufferPropio) {
     const std::string texto = salidaDe<casosEmpleado2>();
     // Bloques: e1, *ptr dos veces, e3, e3nuevo, e4, *ptr, e4 tras la
-    // asignacion y e4 tras borrar *ptr.
+    // asignación y e4 tras borrar *ptr.
     const auto buffers = valores(texto, "- apuntado por ptr nombre ");
     const auto nombres = valores(texto, "Datos: empleado           ");
     ASSERT_EQ(9u, buffers.size());
@@ -69,7 +69,7 @@ TEST(CasosTest, EnLaVersionCE4AsignadoConservaUnBufferPropio) {
 }
 
 // Las funciones del caso 2 devuelven el mismo objeto que mostraron; el
-// llamador es su dueno.
+// llamador es su dueño.
 template <class T, T* (*Crear)()>
 void compruebaCreacion(const std::string& rotulo) {
     cuaderno::CapturaCout captura;

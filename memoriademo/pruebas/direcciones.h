@@ -1,4 +1,4 @@
-// Apoyo de las pruebas: leer de lo escrito las direcciones de cada rotulo.
+// Apoyo de las pruebas: leer de lo escrito las direcciones de cada rótulo.
 #ifndef MEMORIADEMO_PRUEBAS_DIRECCIONES_H
 #define MEMORIADEMO_PRUEBAS_DIRECCIONES_H
 
@@ -9,14 +9,14 @@
 
 namespace pruebas {
 
-// Una direccion con el formato del flujo, para comparar con lo escrito.
+// Una dirección con el formato del flujo, para comparar con lo escrito.
 inline std::string direccion(const void* p) {
     std::ostringstream s;
     s << p;
     return s.str();
 }
 
-// El resto de cada linea que empieza con rotulo, en orden.
+// El resto de cada línea que empieza con `rotulo`, en orden.
 inline std::vector<std::string> valores(const std::string& texto, const std::string& rotulo) {
     std::vector<std::string> encontrados;
     std::istringstream lineas(texto);
@@ -28,7 +28,7 @@ inline std::vector<std::string> valores(const std::string& texto, const std::str
     return encontrados;
 }
 
-// El numero que escribe el flujo para una direccion (0x... en hexadecimal).
+// El número que escribe el flujo para una dirección (0x... en hexadecimal).
 inline std::uintptr_t comoEntero(const std::string& direccion) {
     return static_cast<std::uintptr_t>(std::stoull(direccion, nullptr, 16));
 }

@@ -42,7 +42,7 @@ std::string destruidoDinamico(const char* clase, const std::string& nombre, int 
            "\n\nY se libera la memoria del campo nombre\n\n";
 }
 
-// Lo que no cabe se corta en tamano - 1 caracteres: nunca se escribe fuera.
+// Lo que no cabe se corta en `tamano` - 1 caracteres: nunca se escribe fuera.
 TEST(CopiarCadenaTest, CortaLoQueNoCabeYNuncaEscribeFuera) {
     const std::string de29(29, 'x');
     const std::string de30(30, 'x');
@@ -77,7 +77,7 @@ TEST(CopiarCadenaTest, TamanoCeroNoEscribeNada) {
     EXPECT_EQ('#', destino);
 }
 
-// Version A ------------------------------------------------------------------
+// Versión A ------------------------------------------------------------------
 
 TEST(EmpleadoTest, Constructor1NoInformadoYDestruccionConSuDireccion) {
     cuaderno::CapturaCout captura;
@@ -105,7 +105,7 @@ TEST(EmpleadoTest, MostrarDatosSenalaElObjetoYSuMatrizInterior) {
               texto.substr(0, texto.find("- ptr a nombre")));
     EXPECT_EQ("\n\n", texto.substr(texto.size() - 2));
 
-    // La matriz esta dentro del objeto, despues de las horas (32 bits).
+    // La matriz está dentro del objeto, después de las horas (32 bits).
     const std::uintptr_t objeto = reinterpret_cast<std::uintptr_t>(&e);
     const std::uintptr_t matriz = comoEntero(valores(texto, "- ptr a nombre     ")[0]);
     EXPECT_GE(matriz, objeto + sizeof(std::int32_t));
@@ -172,7 +172,7 @@ TEST(EmpleadoTest, AsignacionDeOficioCopiaElNombreSinMoverElObjeto) {
     EXPECT_EQ("Datos: empleado    c2 Fausto Ortuzo\n", datos(destino).substr(0, 36));
 }
 
-// La version B conserva la copia de oficio contra la que advierte el capitulo:
+// La versión B conserva la copia de oficio contra la que advierte el capítulo:
 // copiarla es posible, aunque el programa nunca lo hace.
 static_assert(std::is_copy_constructible_v<Empleado1> && std::is_copy_assignable_v<Empleado1>);
 
@@ -210,7 +210,7 @@ void compruebaMostrarDatosDinamico() {
         "Datos: empleado           Ana Prieto\n- ptr this                " + direccion(&e) + "\n",
         texto.substr(0, texto.find("- ptr a nombre")));
     EXPECT_EQ("\n\n", texto.substr(texto.size() - 2));
-    // El miembro nombre esta en el objeto; el buffer al que apunta, fuera.
+    // El miembro nombre está en el objeto; el buffer al que apunta, fuera.
     const std::uintptr_t objeto = reinterpret_cast<std::uintptr_t>(&e);
     const std::uintptr_t miembro = comoEntero(valores(texto, "- ptr a nombre            ").at(0));
     const std::uintptr_t apuntado = comoEntero(valores(texto, "- apuntado por ptr nombre ").at(0));
@@ -283,7 +283,7 @@ TEST(Empleado2Test, CopiaSeCuentaYTieneBufferPropio) {
     EXPECT_EQ(antes + 1, Empleado2::instanciasContadas());
     EXPECT_NE(buffer(*original), buffer(copia));
 
-    // Muerto el original, la copia conserva su nombre (el sanitizador vigila).
+    // Muerto el original, la copia conserva su nombre (AddressSanitizer vigila).
     original.reset();
     EXPECT_EQ(destruidoDinamico("Empleado2", "c3 Anibal Becerla", antes), captura.tomar());
     EXPECT_EQ("c3 Anibal Becerla", valores(datos(copia), "Datos: empleado           ").at(0));
@@ -295,8 +295,8 @@ TEST(Empleado2Test, AsignacionCambiaElBufferNoLaCuentaNiElObjeto) {
         const char* origen;
     };
     const Caso casos[] = {
-        {"c4 Eva Almiral", "c2 Fausto Ortuzo"},  // de un nombre mas largo
-        {"c2 Fausto Ortuzo", "Eva"},             // de uno mas corto
+        {"c4 Eva Almiral", "c2 Fausto Ortuzo"},  // de un nombre más largo
+        {"c2 Fausto Ortuzo", "Eva"},             // de uno más corto
         {"Ana", "Blas"},
         {"", "Ana"},
         {"Ana", ""},
@@ -333,7 +333,7 @@ TEST(Empleado2Test, AutoasignacionNoEscribeNiCambiaNada) {
     const std::string antes = datos(e);
     const int cuenta = Empleado2::instanciasContadas();
     captura.tomar();
-    // Por una referencia, como sucede en la practica (a[i] = a[j]).
+    // Por una referencia, como sucede en la práctica (a[i] = a[j]).
     const Empleado2& mismo = e;
     Empleado2& devuelto = (e = mismo);
     EXPECT_EQ(&e, &devuelto);

@@ -1,4 +1,4 @@
-// La conversion de real a int que sustituye al cast indefinido.
+// La conversión de real a int que sustituye al cast indefinido.
 #include "conversion.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ TEST(TruncarAEnteroTest, DentroDelRangoTruncaHaciaCero) {
     }
 }
 
-// Lo que no cabe en int, o no es un numero, da el menor int en todo
+// Lo que no cabe en int, o no es un número, da el menor int en todo
 // compilador y procesador.
 TEST(TruncarAEnteroTest, FueraDelRangoDaElMenorInt) {
     const double infinito = std::numeric_limits<double>::infinity();

@@ -11,14 +11,14 @@
 
 namespace {
 
-// Lo que escribe h.mostrar(), que ademas normaliza h.
+// Lo que escribe h.mostrar(), que además normaliza h.
 std::string mostrado(Hora& h) {
     cuaderno::CapturaCout captura;
     h.mostrar();
     return captura.texto();
 }
 
-// La linea de mostrar para "h:m:s", con su linea vacia.
+// La línea de mostrar para "h:m:s", con su línea vacía.
 std::string linea(const char* hms) {
     return std::string("HH::MM:SS  = ") + hms + "\n\n";
 }
@@ -46,7 +46,7 @@ TEST(HoraTest, MostrarNormalizaSinReducirHoras) {
         {0, 100000, 100000, "1694:26:40"},
         {700000, 119, 119, "700002:0:59"},
         {-1, 0, 3661, "0:1:1"},
-        // Division que trunca hacia cero y resto con el signo del dividendo.
+        // División que trunca hacia cero y resto con el signo del dividendo.
         {0, 0, -90, "0:-1:-30"},
         {1, -30, 0, "1:-30:0"},
         {2, -61, -59, "1:-1:-59"},
@@ -64,14 +64,14 @@ TEST(HoraTest, MostrarCambiaElObjetoMismo) {
     EXPECT_EQ(linea("0:-1:0"), mostrado(h));
     EXPECT_EQ(linea("0:-1:0"), mostrado(h));
     // Ya normalizada guarda 0, -1, 0: sumar 30 segundos da 0:-1:30 y no
-    // 0:0:-30, que es lo que daria la hora sin normalizar.
+    // 0:0:-30, que es lo que daría la hora sin normalizar.
     h.sumar(0, 0, 30);
     EXPECT_EQ(linea("0:-1:30"), mostrado(h));
 }
 
 // Los constructores, los sumar y el + no normalizan: -60 segundos y luego 30
-// mas son -30 segundos; si algun paso normalizara, los -60 pasarian a ser
-// -1 minuto y saldria 0:-1:30.
+// más son -30 segundos; si algún paso normalizara, los -60 pasarían a ser
+// -1 minuto y saldría 0:-1:30.
 TEST(HoraTest, ConstructorSumarYMasNoNormalizan) {
     Hora a(0, 0, -60);
     a.sumar(0, 0, 30);
@@ -129,7 +129,7 @@ struct CasoProducto {
 };
 
 // Ambas formas, miembro (factor a la derecha) y amiga (a la izquierda), dan
-// el producto ya normalizado, aunque el operando no lo este.
+// el producto ya normalizado, aunque el operando no lo esté.
 TEST(HoraTest, ProductoMiembroYAmigoNormalizan) {
     const CasoProducto casos[] = {
         {0, 90, 90, 3, "4:34:30"},       {1, -30, 0, 2, "1:0:0"},     {0, 0, -3661, 1, "-1:-1:-1"},
@@ -156,8 +156,8 @@ TEST(HoraTest, ProductoNoCambiaElOperando) {
     EXPECT_EQ(linea("1:31:30"), mostrado(h));
 }
 
-// Fuera del rango de int (mas de 596523 horas en segundos) el calculo da la
-// vuelta modulo 2^32, como el int de 32 bits del procesador, sin
+// Fuera del rango de int (más de 596523 horas en segundos) el cálculo da la
+// vuelta módulo 2^32, como el int de 32 bits del procesador, sin
 // comportamiento indefinido.
 TEST(HoraTest, ProductoFueraDeRangoDaLaVuelta) {
     Hora sola = Hora(596524, 0, 0) * 1;
@@ -180,7 +180,7 @@ TEST(HoraTest, ConversionAIntDaLosSegundos) {
         {-1, 30, 0, -1800},
         {0, 0, -5, -5},
         {596523, 0, 847, 2147483647},
-        // Un segundo mas ya no cabe: da la vuelta al menor int.
+        // Un segundo más ya no cabe: da la vuelta al menor int.
         {596523, 0, 848, -2147483647 - 1},
     };
     for (const Caso& c : casos) {
@@ -199,7 +199,7 @@ TEST(HoraTest, ConversionADoubleDaHorasConDecimales) {
     const Caso casos[] = {
         {1, 30, 0, 1.5},
         {0, 0, 1800, 0.5},
-        {0, 0, 1, 1.0 / 3600.0},  // sin division entera: no da 0
+        {0, 0, 1, 1.0 / 3600.0},  // sin división entera: no da 0
         {10, 0, 900, 10.25},
         {0, 90, 0, 1.5},
         {2, -30, 0, 1.5},

@@ -1,4 +1,4 @@
-// A que funcion llega cada forma de llamar a fun, y promedio con otros valores.
+// A qué función llega cada forma de llamar a fun, y promedio con otros valores.
 #include "plantillas.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +37,8 @@ TEST(FunTest, CadaFormaDeLlamadaLlegaASuFuncion) {
         {"fun<>(varInt)", [&] { fun<>(varInt); }, conInt},
         // El const de primer nivel no cuenta: sigue ganando la ordinaria.
         {"fun(constInt)", [&] { fun(constInt); }, ordinaria},
-        // La plantilla deducida coincide exactamente; la ordinaria pediria
-        // una promocion o una conversion a int.
+        // La plantilla deducida coincide exactamente; la ordinaria pediría
+        // una promoción o una conversión a int.
         {"fun(letra)", [&] { fun(letra); }, conChar},
         {"fun(corto)", [&] { fun(corto); }, plantilla},
         {"fun(2L)", [&] { fun(2L); }, plantilla},
@@ -59,7 +59,7 @@ struct CasoPromedio {
     T esperado;
 };
 
-// El tipo del resultado es T: el calculo no sale de int.
+// El tipo del resultado es T: el cálculo no sale de int.
 static_assert(std::is_same_v<int, decltype(promedio(4, 9))>);
 static_assert(std::is_same_v<double, decltype(promedio(4.0, 9.0))>);
 
@@ -108,7 +108,7 @@ TEST(PromedioTest, ArgumentoExplicitoDecideElCalculo) {
     cuaderno::CapturaCout captura;
     // Los int se convierten a double: 6.5, no 6.
     EXPECT_DOUBLE_EQ(6.5, promedio<double>(4, 9));
-    // Y al reves, los double se convierten a int antes de sumar: 4 y 9.
+    // Y al revés, los double se convierten a int antes de sumar: 4 y 9.
     const double a = 4.7;
     const double b = 9.9;
     EXPECT_EQ(6, promedio<int>(a, b));

@@ -1,5 +1,5 @@
-// Lecturas de texto del capitulo 3 con entradas que el recorrido fijo del
-// programa no alcanza: palabras y lineas demasiado largas, blancos, numeros
+// Lecturas de texto del capítulo 3 con entradas que el recorrido fijo del
+// programa no alcanza: palabras y líneas demasiado largas, blancos, números
 // que no lo son y el fin de la entrada.
 #include "cadenas.h"
 
@@ -11,12 +11,14 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "captura.h"
+#include "proceso.h"
 
 namespace {
 
-// Salida de la rutina con la entrada dada, y si std::cin acabo en fallo.
+// Salida de la rutina con la entrada dada, y si std::cin acabó en fallo.
 struct Ejecucion {
     std::string salida;
     bool fallo;
@@ -34,9 +36,9 @@ const std::string p29 =
     "Abcdefghij"
     "Klmnopqrst"
     "Uvwxyz012";
-// 28 caracteres, con blancos: lo que guarda getline con limite 29.
+// 28 caracteres, con blancos: lo que guarda getline con límite 29.
 const std::string l28 = "Fernandez de la Vega Salinas";
-// 19 caracteres: lo que guarda getline con limite 20.
+// 19 caracteres: lo que guarda getline con límite 20.
 const std::string t19 = "Diecinueve letras!!";
 
 TEST(CadenasTest, LongitudesDeLosTextosDePrueba) {
@@ -52,11 +54,11 @@ const std::string avisosDatos =
 struct CasoDatos {
     const char* caso;
     std::string entrada;
-    std::string datos;  // la linea de datos, sin su final
+    std::string datos;  // la línea de datos, sin su final
     bool fallo;         // std::cin queda en estado de fallo
 };
 
-// Cada caso: la salida es avisos, la linea de datos y fin; y el estado de
+// Cada caso: la salida es avisos, la línea de datos y fin; y el estado de
 // fallo de std::cin al acabar.
 void comprobar(void (*rutina)(), std::span<const CasoDatos> casos, const std::string& avisos,
                const std::string& fin) {
@@ -133,7 +135,7 @@ TEST(CadenasTest, CifraTextoDescartaUnCaracterTrasElNumero) {
         {"el menor int", "-2147483648\nabc\n", "cifra : -2147483648 texto: abc", false},
         {"uno mas que el mayor", "2147483648\nabc\n", "cifra : 2147483647 texto: ", true},
         {"uno menos que el menor", "-2147483649\nabc\n", "cifra : -2147483648 texto: ", true},
-        // El entero acaba en la 'e', que es el caracter descartado.
+        // El entero acaba en la 'e', que es el carácter descartado.
         {"un real con exponente", "1e400\n", "cifra : 1 texto: 400", false},
         {"solo blancos", "  \n\t\n", "cifra : 0 texto: ", true},
         {"la entrada se acaba tras el numero", "12", "cifra : 12 texto: ", true},
@@ -142,7 +144,7 @@ TEST(CadenasTest, CifraTextoDescartaUnCaracterTrasElNumero) {
     comprobar(ej03cifraTexto, casos, "Introducir una cifra : \nIntroducir un texto: \n", "\n");
 }
 
-// leerLineaConsola sobre un fichero: lo guardado, y el primer caracter que
+// leerLineaConsola sobre un fichero: lo guardado, y el primer carácter que
 // queda para la lectura siguiente.
 TEST(CadenasTest, LeerLineaConsolaGuardaLoQueCabeYDescartaElResto) {
     std::string d80;
@@ -193,6 +195,37 @@ TEST(CadenasTest, LeerLineaConsolaGuardaLoQueCabeYDescartaElResto) {
         EXPECT_EQ(c.siguiente, std::getc(f)) << c.caso;
         std::fclose(f);
     }
+}
+
+// ej03cadenaConsola lee con la entrada de C, que no vacía la salida: el aviso
+// debe llegar a un tubo antes de que el programa espere la línea.
+const std::string aviso = "Introducir una cadena: \n";
+
+// Ejecuta la orden con la salida en un tubo y la entrada en otro, que solo
+// recibe la línea cuando el aviso ya ha llegado.
+void comprobarAvisoAntesDeLeer(const std::vector<std::string>& argumentos) {
+    cuaderno::Orden orden;
+    orden.argumentos = argumentos;
+    orden.entrada = "hola tubo\n";
+    orden.limiteSegundos = 5;
+    // Nadie ha escrito aún en su entrada: el aviso solo puede llegar si el
+    // programa vacía la salida antes de leer.
+    std::string antesDeLaLinea;
+    orden.entregarEntradaCuando = [&antesDeLaLinea](const std::string& salida) {
+        antesDeLaLinea = salida;
+        return salida.find(aviso) != std::string::npos;
+    };
+    const cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
+    EXPECT_TRUE(r.entradaEntregada)
+        << argumentos[0] << ": antes de darle la entrada, la salida era: " << antesDeLaLinea;
+    EXPECT_EQ(aviso, antesDeLaLinea);
+    EXPECT_EQ(0, r.estado) << argumentos[0];
+    EXPECT_EQ(0u, r.salida.find(aviso + "hola tubo\ndirt ")) << r.salida;
+}
+
+TEST(ConsolaTest, ElAvisoLlegaAlTuboAntesDeLeer) {
+    comprobarAvisoAntesDeLeer({CUADERNO_PROGRAMA});
+    comprobarAvisoAntesDeLeer({CUADERNO_EJECUTOR, "ej03cadenaConsola"});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string ejecutarRutina(const std::string& rutina) {
     return r.salida;
 }
 
-// Lo que sigue a rotulo en la salida, hasta el final de su linea.
+// Lo que sigue a rotulo en la salida, hasta el final de su línea.
 std::string valorTras(const std::string& salida, const std::string& rotulo) {
     std::size_t inicio = salida.find(rotulo);
     if (inicio == std::string::npos) {
@@ -29,7 +29,7 @@ std::string valorTras(const std::string& salida, const std::string& rotulo) {
     return salida.substr(inicio, salida.find('\n', inicio) - inicio);
 }
 
-// Una direccion escrita con el formato de punteros del flujo, como entero.
+// Una dirección escrita con el formato de punteros del flujo, como entero.
 std::uintptr_t direccion(const std::string& texto) {
     std::istringstream flujo(texto);
     void* p = nullptr;

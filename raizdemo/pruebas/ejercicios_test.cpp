@@ -28,20 +28,20 @@ constexpr Caso casos[] = {
     // Seis cifras significativas: fuera de su alcance, con exponente.
     {"1e20\n", "1e+10"},
     {"1e-10\n", "1e-05"},
-    // Se saltan los blancos y la lectura para donde acaba el numero.
+    // Se saltan los blancos y la lectura para donde acaba el número.
     {"  \n\t 9\n", "3"},
     {"9abc\n", "3"},
     // La coma no separa decimales: se lee 2.
     {"2,25\n", "1.41421"},
-    // Negativos: "no es un numero", sin signo.
+    // Negativos: "no es un número", sin signo.
     {"-1\n", "nan"},
     {"-1e-300\n", "nan"},
     {"-1e400\n", "nan"},
-    // La raiz de -0 es -0, como manda la aritmetica de coma flotante.
+    // La raíz de -0 es -0, como manda la aritmética de coma flotante.
     {"-0\n", "-0"},
-    // Un numero que no cabe en un double se lee como el mayor double.
+    // Un número que no cabe en un double se lee como el mayor double.
     {"1e400\n", "1.34078e+154"},
-    // Sin numero: la raiz de 0.
+    // Sin número: la raíz de 0.
     {"", "0"},
     {"   ", "0"},
     {".\n", "0"},
@@ -59,7 +59,7 @@ TEST(Ej01RaizTest, EscribeLaRaizDelNumeroLeido) {
     }
 }
 
-// La pausa lee un real entero (no solo su parte entera) y nada mas.
+// La pausa lee un real completo (no solo su parte entera) y nada más.
 TEST(Ej01RaizTest, LaPausaLeeUnSoloReal) {
     for (const char* pausa : {"3.5", "7", "-2.5e3", ".5"}) {
         cuaderno::EntradaCin entrada(std::string("16\n") + pausa + " resto\n");
