@@ -4,6 +4,7 @@
 #   make run PROGRAMA=clasesdemo                  construye y ejecuta un programa
 #   make run PROGRAMA=clasesdemo RUTINA=ej07...   una sola rutina, por su ejecutor
 #   make test                                     construye y ejecuta todas las pruebas
+#   make web                                      el cuaderno en el navegador, en 127.0.0.1
 #
 # Los nombres llegan al lanzador por el entorno, nunca dentro de la orden: lo
 # que se escriba en ellos no puede cambiar lo que se ejecuta.
@@ -17,3 +18,8 @@ run:
 
 test:
 	cmake --workflow --preset default
+
+.PHONY: web
+
+web:
+	@web/servir

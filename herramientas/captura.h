@@ -68,6 +68,20 @@ private:
     Descriptor guardado_;
 };
 
+// Como `std::tmpfile`, pero en la carpeta de TMPDIR, que `std::tmpfile` no
+// respeta: un fichero ya borrado, abierto para leer y escribir, o `nullptr`.
+// Se cierra con `std::fclose`.
+inline std::FILE* abrirFicheroTemporal() {
+    const Descriptor fichero = crearFicheroBorrado("cuaderno-fichero");
+    const int copia = fichero.abierto() ? dup(fichero.fd()) : -1;
+    if (copia < 0)
+        return nullptr;
+    std::FILE* f = fdopen(copia, "w+");
+    if (f == nullptr)
+        close(copia);
+    return f;
+}
+
 // Mientras vive, std::cin lee del texto dado, empezando sin estados de
 // error; al destruirse recupera su buffer y su estado anteriores.
 class EntradaCin {

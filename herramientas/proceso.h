@@ -5,9 +5,9 @@
 // que escriben con printf o puts, que la captura de std::cout no ve. Es POSIX.
 //
 // Nada de aquí cambia el estado de todo el proceso (señales, descriptores
-// ajenos), salvo reservarDescriptoresEstandar, que es para el main. Quien
+// ajenos), salvo reservarDescriptoresEstandar, que es para el `main`. Quien
 // escriba en un tubo cuyo lector puede haber terminado debe ignorar SIGPIPE en
-// su main; ejecutarProceso no lo necesita, pues conserva el extremo de lectura
+// su `main`; ejecutarProceso no lo necesita, pues conserva el extremo de lectura
 // de la entrada y escribirle nunca da EPIPE.
 #ifndef CUADERNO_PROCESO_H
 #define CUADERNO_PROCESO_H
@@ -90,13 +90,13 @@ inline std::string leerDesdeElPrincipio(int fd) {
     }
 }
 
-// Para el main de una herramienta: abre /dev/null en cada descriptor de 0 a 2
+// Para el `main` de una herramienta: abre /dev/null en cada descriptor de 0 a 2
 // que esté cerrado. Si no, el primer tubo abierto ocuparía su número y lo que
 // se escribiera en la salida estándar iría a parar a él.
 inline void reservarDescriptoresEstandar() {
     for (int fd = 0; fd <= 2; ++fd) {
         if (fcntl(fd, F_GETFD) < 0 && errno == EBADF)
-            open("/dev/null", O_RDWR);  // toma el menor número libre: fd
+            open("/dev/null", O_RDWR);  // toma el menor número libre: `fd`
     }
 }
 
@@ -241,7 +241,7 @@ inline bool colocar(const Descriptor& d, int destino) {
 }
 
 // Arranca el programa en su propio grupo de procesos, para poder matar al
-// final también lo que deje atrás. Su pid, o -1.
+// final también lo que deje atrás. Su número de proceso, o -1.
 inline pid_t arrancar(const Orden& orden, const Conexiones& c) {
     std::vector<char*> argumentos;
     for (const std::string& a : orden.argumentos)

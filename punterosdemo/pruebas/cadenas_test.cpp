@@ -177,7 +177,7 @@ TEST(CadenasTest, LeerLineaConsolaGuardaLoQueCabeYDescartaElResto) {
         {"capacidad 0: nada", "abc\nX", 0, "", 'X'},
     };
     for (const Caso& c : casos) {
-        std::FILE* f = std::tmpfile();
+        std::FILE* f = cuaderno::abrirFicheroTemporal();
         ASSERT_NE(nullptr, f);
         std::fwrite(c.entrada.data(), 1, c.entrada.size(), f);
         std::rewind(f);

@@ -1,0 +1,45 @@
+# El sitio del cuaderno para el navegador (carpeta web/). Solo lo usa el
+# preset web, que lo incluye tras project() con CMAKE_PROJECT_INCLUDE: al
+# final de la carpeta raíz, cuando ya existen los programas y sus
+# ejecutores, añade el sitio (build-web/sitio) y las pruebas con la etiqueta
+# navegador. Las dependencias de npm las instala antes `npm ci` en web/.
+find_program(CUADERNO_NODE node REQUIRED)
+if(NOT EXISTS ${CMAKE_SOURCE_DIR}/web/node_modules/marked/package.json)
+  message(FATAL_ERROR "Faltan las dependencias de web/: ejecuta antes `npm ci` en web/ (make web lo hace).")
+endif()
+enable_testing()
+
+function(_cuaderno_web)
+  set(_web ${CMAKE_SOURCE_DIR}/web)
+  set(_sitio ${CMAKE_BINARY_DIR}/sitio)
+  set(_dependencias ${CMAKE_SOURCE_DIR}/programas.txt ${_web}/construir.mjs ${_web}/lista.mjs
+    ${_web}/pagina/capitulo.js ${_web}/pagina/consola.js ${_web}/pagina/estilo.css
+    ${_web}/pagina/trabajador.js ${_web}/package-lock.json)
+  foreach(p IN LISTS CUADERNO_PROGRAMAS)
+    set(_ejecutables ${p})
+    if(TARGET ${p}-ejercicios)
+      list(APPEND _ejecutables ${p}-ejercicios)
+    endif()
+    # El preámbulo de la página (--pre-js del preset) va dentro de cada
+    # ejecutable: si cambia, se vuelven a enlazar.
+    set_property(TARGET ${_ejecutables} APPEND PROPERTY LINK_DEPENDS ${_web}/programa/previo.js)
+    list(APPEND _dependencias ${_ejecutables} ${CMAKE_SOURCE_DIR}/${p}/README.md)
+  endforeach()
+  add_custom_command(OUTPUT ${_sitio}/index.html
+    COMMAND ${CUADERNO_NODE} ${_web}/construir.mjs --bin ${CMAKE_BINARY_DIR}/bin --sitio ${_sitio}
+    DEPENDS ${_dependencias}
+    COMMENT "Sitio del cuaderno en ${_sitio}"
+    VERBATIM)
+  add_custom_target(sitio ALL DEPENDS ${_sitio}/index.html)
+
+  # Cada programa en su página, en el chromium del sistema, y lo que el
+  # terminal hace además de leer líneas; las capturas quedan en
+  # build-web/capturas.
+  foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal)
+    add_test(NAME navegador.${p}
+      COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio}
+        --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
+    set_tests_properties(navegador.${p} PROPERTIES LABELS "navegador;${p}" TIMEOUT 120)
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _cuaderno_web)

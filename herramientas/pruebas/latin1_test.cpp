@@ -1,0 +1,386 @@
+// latin1 manejado como lo maneja el estudiante: desde una terminal, aquí un
+// pseudoterminal de la prueba. Cada espera tiene un límite de tiempo solo
+// como red de seguridad: la prueba teclea cuando ha visto lo que espera, así
+// que nada depende de lo que tarde el programa.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "proceso.h"
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+// En el hijo, con la terminal de la prueba en 0, 1 y 2: hace de shell con
+// control de trabajos. latin1 va en su propio grupo, en primer plano; si se
+// para, se dice en una línea si dejó la terminal restaurada, y se le hace
+// continuar en primer plano, como con `fg`.
+[[noreturn]] void comoUnShell(char** orden) {
+    signal(SIGTTOU, SIG_IGN);  // para cambiar el primer plano desde fuera de él
+    const pid_t latin1 = fork();
+    if (latin1 == 0) {
+        if (setpgid(0, 0) == 0 && tcsetpgrp(0, getpid()) == 0) {
+            signal(SIGTTOU, SIG_DFL);
+            execv(orden[0], orden);
+        }
+        _exit(120);
+    }
+    for (;;) {
+        int estado = 0;
+        const pid_t visto = waitpid(latin1, &estado, WUNTRACED);
+        if (visto < 0 && errno == EINTR)
+            continue;
+        if (visto < 0)
+            _exit(121);
+        if (!WIFSTOPPED(estado))
+            _exit(WIFSIGNALED(estado) ? 128 + WTERMSIG(estado) : WEXITSTATUS(estado));
+        tcsetpgrp(0, getpgrp());
+        termios modos = {};
+        tcgetattr(0, &modos);
+        cuaderno::escribirTodo(1, (modos.c_lflag & ICANON) != 0 ? "[parado, modos restaurados]\n"
+                                                                : "[parado, modos crudos]\n");
+        tcsetpgrp(0, latin1);
+        kill(-latin1, SIGCONT);
+    }
+}
+
+// latin1 con los argumentos dados, en un pseudoterminal propio de 24 filas y
+// 80 columnas, con LC_ALL=idioma.
+class EnTerminal {
+public:
+    explicit EnTerminal(const std::vector<std::string>& argumentos, const char* idioma = "C.UTF-8",
+                        bool conShell = false)
+        : limite_(Reloj::now() + std::chrono::seconds(20)) {
+        winsize tamano = {};
+        tamano.ws_row = 24;
+        tamano.ws_col = 80;
+        int maestro = -1;
+        int esclavo = -1;
+        if (openpty(&maestro, &esclavo, nullptr, nullptr, &tamano) != 0)
+            return;
+        maestro_ = cuaderno::adoptarDescriptor(maestro);
+        const cuaderno::Descriptor esclavoPropio = cuaderno::adoptarDescriptor(esclavo);
+        tcgetattr(maestro_.fd(), &modosIniciales_);
+        std::vector<char*> orden;
+        std::string latin1 = LATIN1;
+        orden.push_back(latin1.data());
+        std::vector<std::string> copia = argumentos;
+        for (std::string& a : copia)
+            orden.push_back(a.data());
+        orden.push_back(nullptr);
+        hijo_ = fork();
+        if (hijo_ == 0) {
+            if (setsid() >= 0 && ioctl(esclavoPropio.fd(), TIOCSCTTY, 0) == 0 &&
+                dup2(esclavoPropio.fd(), 0) == 0 && dup2(esclavoPropio.fd(), 1) == 1 &&
+                dup2(esclavoPropio.fd(), 2) == 2 && setenv("LC_ALL", idioma, 1) == 0) {
+                if (conShell)
+                    comoUnShell(orden.data());
+                execv(orden[0], orden.data());
+            }
+            _exit(120);
+        }
+        fcntl(maestro_.fd(), F_SETFL, fcntl(maestro_.fd(), F_GETFL) | O_NONBLOCK);
+    }
+    ~EnTerminal() {
+        if (hijo_ > 0 && !terminado_) {
+            kill(hijo_, SIGKILL);
+            waitpid(hijo_, nullptr, 0);
+        }
+    }
+    EnTerminal(const EnTerminal&) = delete;
+    EnTerminal& operator=(const EnTerminal&) = delete;
+
+    // Lee hasta que la salida contiene el texto. Falso si llega antes el
+    // límite o el fin.
+    bool esperar(std::string_view texto) {
+        while (salida_.find(texto) == std::string::npos) {
+            if (!leer())
+                return false;
+        }
+        return true;
+    }
+
+    void teclear(std::string_view texto) const { cuaderno::escribirTodo(maestro_.fd(), texto); }
+
+    // Espera a que latin1 termine, con toda su salida leída: su estado (128
+    // más la señal), o -1 si pasa el límite.
+    int terminar() {
+        while (leer()) {
+        }
+        while (!terminado_ && Reloj::now() < limite_) {
+            int estado = 0;
+            const pid_t visto = waitpid(hijo_, &estado, WNOHANG);
+            if (visto == hijo_) {
+                terminado_ = true;
+                return WIFSIGNALED(estado) ? 128 + WTERMSIG(estado) : WEXITSTATUS(estado);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return -1;
+    }
+
+    // Espera a que latin1 ponga la terminal en modo crudo.
+    bool esperarModoCrudo() const {
+        for (;;) {
+            termios modos = {};
+            if (tcgetattr(maestro_.fd(), &modos) == 0 && (modos.c_lflag & ICANON) == 0)
+                return true;
+            if (Reloj::now() >= limite_)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void cambiarTamano(unsigned short filas, unsigned short columnas) const {
+        winsize tamano = {};
+        tamano.ws_row = filas;
+        tamano.ws_col = columnas;
+        ioctl(maestro_.fd(), TIOCSWINSZ, &tamano);
+    }
+
+    // Si la terminal de la prueba tiene los modos con que empezó.
+    bool modosRestaurados() const {
+        termios ahora = {};
+        tcgetattr(maestro_.fd(), &ahora);
+        return ahora.c_iflag == modosIniciales_.c_iflag &&
+               ahora.c_oflag == modosIniciales_.c_oflag &&
+               ahora.c_lflag == modosIniciales_.c_lflag && ahora.c_cflag == modosIniciales_.c_cflag;
+    }
+
+    const std::string& salida() const { return salida_; }
+
+private:
+    // Falso al llegar al límite o al fin de la salida (EIO: nadie tiene
+    // abierta ya la terminal de la prueba).
+    bool leer() {
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(limite_ - Reloj::now());
+        if (resta.count() <= 0)
+            return false;
+        pollfd fd = {maestro_.fd(), POLLIN, 0};
+        if (poll(&fd, 1, static_cast<int>(resta.count())) < 0)
+            return errno == EINTR;
+        char buffer[4096];
+        const ssize_t n = read(maestro_.fd(), buffer, sizeof buffer);
+        if (n > 0)
+            salida_.append(buffer, static_cast<std::size_t>(n));
+        return n > 0 || (n < 0 && (errno == EAGAIN || errno == EINTR));
+    }
+
+    Reloj::time_point limite_;
+    cuaderno::Descriptor maestro_;
+    termios modosIniciales_ = {};
+    pid_t hijo_ = -1;
+    bool terminado_ = false;
+    std::string salida_;
+};
+
+std::vector<std::string> sh(const std::string& guion) {
+    return {"/bin/sh", "-c", guion};
+}
+
+// Con la salida en un tubo, la línea se quedaría en el buffer de stdio del
+// programa y la prueba no teclearía nunca: la línea llega antes de la lectura.
+TEST(Latin1EnTerminal, CadaLineaLlegaAntesDeLaLecturaSiguiente) {
+    EnTerminal t({AYUDANTE});
+    ASSERT_TRUE(t.esperar("uno\r\n")) << t.salida();
+    t.teclear("dos\r");
+    EXPECT_TRUE(t.esperar("le dos\r\n")) << t.salida();
+    EXPECT_EQ(0, t.terminar());
+}
+
+TEST(Latin1EnTerminal, ElProgramaVeUnaTerminalEnSusTresDescriptores) {
+    EnTerminal t(sh("test -t 0 && test -t 1 && test -t 2 && echo terminal"));
+    EXPECT_EQ(0, t.terminar());
+    EXPECT_EQ("terminal\r\n", t.salida());
+}
+
+TEST(Latin1EnTerminal, ElEstadoYLaSenalPasan) {
+    const struct {
+        const char* guion;
+        int estado;
+    } casos[] = {{"exit 0", 0},
+                 {"exit 3", 3},
+                 {"kill -TERM $$", 128 + SIGTERM},
+                 {"kill -KILL $$", 128 + SIGKILL}};
+    for (const auto& c : casos) {
+        EnTerminal t(sh(c.guion));
+        EXPECT_EQ(c.estado, t.terminar()) << c.guion;
+    }
+}
+
+// Las teclas de control las interpreta la disciplina de línea del
+// pseudoterminal, y la terminal de la prueba vuelve a sus modos al final.
+TEST(Latin1EnTerminal, CtrlCComoEnLaTerminal) {
+    EnTerminal t(sh("echo listo && exec cat"));
+    ASSERT_TRUE(t.esperar("listo\r\n")) << t.salida();
+    t.teclear("\x03");
+    EXPECT_EQ(128 + SIGINT, t.terminar()) << t.salida();
+    EXPECT_TRUE(t.modosRestaurados());
+}
+
+// Ctrl+Z para al programa y a latin1 con él, con la terminal restaurada,
+// como a un programa arrancado directamente; al continuar, todo sigue, y
+// Ctrl+D es el fin de la entrada. El programa espera con el `read` del shell,
+// sin arrancar otro: un Ctrl+Z entre el `vfork` y el `exec` de un shell lo
+// dejaría colgado también en una terminal.
+TEST(Latin1EnTerminal, CtrlZYCtrlDComoEnLaTerminal) {
+    EnTerminal t(sh("echo listo && read x && echo \"le $x\" && read y || echo fin"), "C.UTF-8",
+                 true);
+    ASSERT_TRUE(t.esperar("listo\r\n")) << t.salida();
+    t.teclear("\x1A");
+    ASSERT_TRUE(t.esperar("[parado, modos restaurados]\r\n")) << t.salida();
+    ASSERT_TRUE(t.esperarModoCrudo());
+    t.teclear("dos\r");
+    ASSERT_TRUE(t.esperar("le dos\r\n")) << t.salida();
+    t.teclear("\x04");
+    EXPECT_TRUE(t.esperar("fin\r\n")) << t.salida();
+    EXPECT_EQ(0, t.terminar());
+    EXPECT_TRUE(t.modosRestaurados());
+}
+
+// El 0x80 es el euro de Windows-1252; los cinco bytes que Windows-1252 no
+// define se ven como `U+FFFD`.
+TEST(Latin1EnTerminal, LaSalidaPasaDeWindows1252AUtf8) {
+    EnTerminal t(sh("printf '\\200 \\361 \\201\\215\\217\\220\\235 \\223\\224\\n'"));
+    EXPECT_EQ(0, t.terminar());
+    EXPECT_EQ(
+        "\xE2\x82\xAC \xC3\xB1 \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
+        "\xE2\x80\x9C\xE2\x80\x9D\r\n",
+        t.salida());
+}
+
+// La `ñ` llega como 0xF1 y el `€` como 0x80; la `Ω`, que Windows-1252 no tiene, como
+// '?'. Sin UTF-8 en la terminal, los bytes pasan tal cual en los dos
+// sentidos.
+TEST(Latin1EnTerminal, LoTecleadoPasaAWindows1252SiLaTerminalEsUtf8) {
+    const struct {
+        const char* idioma;
+        const char* aviso;
+        const char* tecleado;
+        const char* recibido;
+    } casos[] = {
+        {"C.UTF-8", "A\xC3\xB1o: ", "\xC3\xB1\xE2\x82\xAC\xCE\xA9\r", " f1 80 3f\r\n"},
+        {"C", "A\xF1o: ", "\xC3\xB1\r", " c3 b1\r\n"},
+    };
+    for (const auto& c : casos) {
+        EnTerminal t(sh("printf 'A\\361o: ' && IFS= read -r x && printf %s \"$x\" | od -An -tx1"),
+                     c.idioma);
+        ASSERT_TRUE(t.esperar(c.aviso)) << c.idioma << ": " << t.salida();
+        t.teclear(c.tecleado);
+        EXPECT_TRUE(t.esperar(c.recibido)) << c.idioma << ": " << t.salida();
+        EXPECT_EQ(0, t.terminar()) << c.idioma;
+    }
+}
+
+// Lo último que se ve acaba en un salto de línea, para que el indicador del
+// shell no quede pegado; si ya acababa en uno, no se añade otro.
+TEST(Latin1EnTerminal, SaltoDeLineaFinal) {
+    const struct {
+        const char* guion;
+        const char* salida;
+    } casos[] = {{"printf x", "x\r\n"}, {"printf 'x\\n'", "x\r\n"}, {"true", ""}};
+    for (const auto& c : casos) {
+        EnTerminal t(sh(c.guion));
+        EXPECT_EQ(0, t.terminar()) << c.guion;
+        EXPECT_EQ(c.salida, t.salida()) << c.guion;
+    }
+}
+
+// El tamaño inicial pasa al pseudoterminal, y el cambio (SIGWINCH) también.
+TEST(Latin1EnTerminal, ElTamanoDeLaVentanaSePropaga) {
+    EnTerminal t(sh("stty size && read x && stty size"));
+    ASSERT_TRUE(t.esperar("24 80\r\n")) << t.salida();
+    t.cambiarTamano(30, 100);
+    t.teclear("\r");
+    EXPECT_TRUE(t.esperar("30 100\r\n")) << t.salida();
+    EXPECT_EQ(0, t.terminar());
+}
+
+// Como un shell: 127 si el programa no existe, 126 si no se puede ejecutar,
+// con un mensaje que lo nombra.
+TEST(Latin1EnTerminal, ProgramaQueNoSeEjecuta) {
+    const std::string carpeta = cuaderno::carpetaTemporal();
+    const struct {
+        std::string programa;
+        int estado;
+    } casos[] = {{"/no/existe/programa", 127}, {"programa-que-no-existe", 127}, {carpeta, 126}};
+    for (const auto& c : casos) {
+        EnTerminal t({c.programa});
+        EXPECT_EQ(c.estado, t.terminar()) << c.programa;
+        EXPECT_NE(std::string::npos, t.salida().find("\xC2\xAB" + c.programa + "\xC2\xBB"))
+            << t.salida();
+        EXPECT_TRUE(t.modosRestaurados());
+    }
+}
+
+// Sin terminal, latin1 es un filtro: la prueba de siempre, con tubos.
+TEST(Latin1ComoFiltro, ProgramaQueNoSeEjecutaYUso) {
+    // Un fichero sin permiso de ejecución.
+    std::string noEjecutable = cuaderno::carpetaTemporal() + "/latin1-prueba-XXXXXX";
+    const cuaderno::Descriptor fichero(mkstemp(noEjecutable.data()));
+    ASSERT_TRUE(fichero.abierto());
+    fchmod(fichero.fd(), 0644);
+    // Los mensajes, en la codificación de la terminal: en una ASCII, las
+    // comillas se transcriben.
+    const struct {
+        std::vector<std::string> argumentos;
+        int estado;
+        std::string error;
+        const char* idioma;
+    } casos[] = {
+        {{LATIN1, "/no/existe"},
+         127,
+         "latin1: no se encuentra el programa \xC2\xAB/no/existe\xC2\xBB\n",
+         "C.UTF-8"},
+        {{LATIN1, "/no/existe"}, 127, "latin1: no se encuentra el programa <</no/existe>>\n", "C"},
+        {{LATIN1, noEjecutable},
+         126,
+         "latin1: no se puede ejecutar \xC2\xAB" + noEjecutable + "\xC2\xBB: ",
+         "C.UTF-8"},
+        {{LATIN1}, 2, "Uso: latin1 PROGRAMA [ARGUMENTOS...]\n", "C.UTF-8"},
+    };
+    for (const auto& c : casos) {
+        cuaderno::Orden orden;
+        orden.argumentos = {"env", std::string("LC_ALL=") + c.idioma};
+        orden.argumentos.insert(orden.argumentos.end(), c.argumentos.begin(), c.argumentos.end());
+        const cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
+        EXPECT_EQ(c.estado, r.estado) << c.argumentos.back();
+        EXPECT_EQ(c.error, r.error.substr(0, c.error.size())) << c.argumentos.back();
+        EXPECT_EQ("", r.salida);
+    }
+    unlink(noEjecutable.c_str());
+
+    const cuaderno::ResultadoProceso ayuda = cuaderno::ejecutarProceso({LATIN1, "--help"});
+    EXPECT_EQ(0, ayuda.estado);
+    EXPECT_EQ(0u, ayuda.salida.find("Uso: latin1 PROGRAMA [ARGUMENTOS...]\n")) << ayuda.salida;
+    EXPECT_EQ("", ayuda.error);
+}
+
+// En un tubo no se añade el salto de línea final: no hay indicador que
+// despegar, y la salida del programa no cambia.
+TEST(Latin1ComoFiltro, SinSaltoDeLineaAnadido) {
+    const cuaderno::ResultadoProceso r =
+        cuaderno::ejecutarProceso({LATIN1, "/bin/sh", "-c", "printf x"});
+    EXPECT_EQ(0, r.estado);
+    EXPECT_EQ("x", r.salida);
+}
+
+}  // namespace

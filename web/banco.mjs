@@ -1,0 +1,65 @@
+// Banco de medidas del sitio (no es una prueba: solo informa). Para cada
+// programa, con la caché vacía y el servidor local en loopback: los bytes
+// que manda el servidor (con gzip, sin cabeceras) del programa (su .js y su .wasm) y de la página
+// entera, y el tiempo desde que se pide la página hasta el primer aviso (la
+// primera lectura del teclado; excepcionesdemo no lee: hasta que termina).
+// Escribe una tabla en Markdown; la mediana de VECES cargas (5 si no se dice).
+//
+// Uso: node web/banco.mjs --sitio build-web/sitio [--veces N]
+
+import { parseArgs } from 'node:util';
+import { leerProgramas } from './lista.mjs';
+import { abrirNavegador } from './pruebas/chromium.mjs';
+import { servir } from './servidor.mjs';
+
+const { values: opciones } = parseArgs({
+  options: { sitio: { type: 'string' }, veces: { type: 'string', default: '5' } },
+});
+if (!opciones.sitio) {
+  console.error('Uso: node web/banco.mjs --sitio DIR [--veces N]');
+  process.exit(2);
+}
+
+const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+const kb = (n) => (n / 1024).toFixed(1);
+
+let enviados = [];
+const { servidor, direccion } = await servir(opciones.sitio, 0, {
+  alEnviar: (ruta, bytes) => enviados.push({ ruta, bytes }),
+});
+const navegador = await abrirNavegador();
+console.log('| Programa | Programa (.js + .wasm), KB con gzip | Página entera, KB con gzip | Hasta el primer aviso, s |');
+console.log('|---|---|---|---|');
+try {
+  for (const { programa } of leerProgramas()) {
+    const tiempos = [];
+    let delPrograma = 0;
+    let total = 0;
+    for (let i = 0; i < Number(opciones.veces); i++) {
+      const contexto = await navegador.newContext();
+      const pagina = await contexto.newPage();
+      enviados = [];
+      await pagina.goto(`${direccion}${programa}.html`);
+      await pagina.waitForFunction(
+        () => window.cuaderno && (window.cuaderno.primerAviso !== null || window.cuaderno.estado !== null),
+      );
+      tiempos.push(
+        await pagina.evaluate(() => {
+          const c = window.cuaderno;
+          return c.primerAviso ?? c.inicio + (performance.now() - c.inicio);
+        }),
+      );
+      delPrograma = 0;
+      total = 0;
+      for (const { ruta, bytes } of enviados) {
+        total += bytes;
+        if (ruta.startsWith(`/programas/${programa}.`)) delPrograma += bytes;
+      }
+      await contexto.close();
+    }
+    console.log(`| \`${programa}\` | ${kb(delPrograma)} | ${kb(total)} | ${(mediana(tiempos) / 1000).toFixed(2)} |`);
+  }
+} finally {
+  await navegador.close();
+  servidor.close();
+}

@@ -1,0 +1,73 @@
+// Mandos de una página de capítulo: qué se ejecuta (el programa o una rutina
+// de su ejecutor), ejecutar y parar, y los ficheros que dejó el programa.
+import { Consola } from './consola.js';
+
+const datos = JSON.parse(document.getElementById('datos').textContent);
+const eleccion = document.getElementById('eleccion');
+const descripcion = document.getElementById('descripcion');
+const botonEjecutar = document.getElementById('ejecutar');
+const botonParar = document.getElementById('parar');
+const estado = document.getElementById('estado');
+const listaFicheros = document.getElementById('ficheros');
+const botonBorrar = document.getElementById('borrar');
+
+function describir() {
+  const rutina = datos.rutinas.find((r) => r.nombre === eleccion.value);
+  descripcion.textContent = rutina
+    ? `${datos.programa}-ejercicios ${rutina.nombre}: ${rutina.descripcion}`
+    : `${datos.programa}: el programa entero, con su pausa final.`;
+}
+
+function mostrar() {
+  botonParar.disabled = !consola.ejecutando;
+  botonBorrar.disabled = consola.ejecutando;
+  if (consola.ejecutando) {
+    estado.textContent = 'En marcha: teclea en el terminal (Intro entrega la línea, Ctrl+D acaba la entrada, Ctrl+C lo detiene).';
+  } else if (consola.estado !== null) {
+    estado.textContent = `Terminó con estado ${consola.estado}.`;
+  } else {
+    estado.textContent = 'Detenido.';
+  }
+  listaFicheros.replaceChildren();
+  const ficheros = Object.entries(consola.ficheros);
+  for (const [nombre, bytes] of ficheros.sort(([a], [b]) => a.localeCompare(b))) {
+    const elemento = document.createElement('li');
+    const codigo = document.createElement('code');
+    codigo.textContent = nombre;
+    elemento.append(codigo, ` (${bytes.length} bytes)`);
+    listaFicheros.append(elemento);
+  }
+  if (!ficheros.length) {
+    const elemento = document.createElement('li');
+    elemento.textContent = 'ninguno';
+    listaFicheros.append(elemento);
+  }
+}
+
+const consola = new Consola(document.getElementById('terminal'), {
+  capitulo: datos.programa,
+  alCambiar: mostrar,
+});
+
+function ejecutar() {
+  const rutina = eleccion.value;
+  if (rutina) consola.ejecutar(`${datos.programa}-ejercicios`, [rutina]);
+  else consola.ejecutar(datos.programa, []);
+}
+
+eleccion.addEventListener('change', describir);
+botonEjecutar.addEventListener('click', ejecutar);
+botonParar.addEventListener('click', () => consola.parar());
+botonBorrar.addEventListener('click', () => consola.borrarFicheros());
+describir();
+
+// Sin aislamiento entre orígenes no hay SharedArrayBuffer: el servidor no
+// mandó las cabeceras COOP y COEP.
+if (!self.crossOriginIsolated) {
+  estado.textContent =
+    'Este servidor no manda las cabeceras Cross-Origin-Opener-Policy y Cross-Origin-Embedder-Policy: sin ellas el programa no puede leer del teclado (mira el README).';
+  botonEjecutar.disabled = true;
+} else {
+  ejecutar();
+}
+window.cuaderno = consola;

@@ -1,0 +1,296 @@
+// El terminal de una página de capítulo: xterm.js muestra lo que escribe el
+// programa y edita la línea que se teclea, como lo haría el terminal del
+// estudiante en modo canónico: eco local, retroceso, Intro entrega la línea
+// y Ctrl+D acaba la entrada. Lo que se teclea antes de que el programa lo
+// pida espera en la cola, con su eco ya en pantalla.
+//
+// Los programas escriben Windows-1252: la página decodifica cada byte para
+// mostrarlo y codifica lo tecleado de vuelta ("ñ" es 0xF1 en los dos
+// sentidos). Un carácter que no existe en Windows-1252 se teclea como "?".
+
+'use strict';
+
+const WINDOWS_1252 = new TextDecoder('windows-1252');
+const BYTE_DE = new Map();
+for (let b = 0; b < 256; b++) {
+  const c = WINDOWS_1252.decode(Uint8Array.of(b));
+  if (!BYTE_DE.has(c)) BYTE_DE.set(c, b);
+}
+const INTERROGACION = 0x3f;
+
+// Tamaño de la zona compartida: la línea más larga que se entrega de una vez
+// (el resto va en la entrega siguiente, como en un terminal).
+const ZONA = 1 << 16;
+
+class Almacen {
+  // Los ficheros de un capítulo, en el almacenamiento local del navegador:
+  // se conservan entre ejecuciones y entre visitas a la página.
+  constructor(clave) {
+    this.clave = `cuaderno.ficheros.${clave}`;
+    this.memoria = {};
+  }
+
+  leer() {
+    try {
+      const texto = localStorage.getItem(this.clave);
+      if (texto === null) return {};
+      const guardados = {};
+      for (const [nombre, base64] of Object.entries(JSON.parse(texto))) {
+        guardados[nombre] = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      }
+      return guardados;
+    } catch (e) {
+      // Sin almacenamiento local (modo privado, por ejemplo): solo en memoria.
+      return { ...this.memoria };
+    }
+  }
+
+  escribir(ficheros) {
+    this.memoria = { ...ficheros };
+    try {
+      const texto = {};
+      for (const [nombre, bytes] of Object.entries(ficheros)) {
+        let binario = '';
+        for (const b of bytes) binario += String.fromCharCode(b);
+        texto[nombre] = btoa(binario);
+      }
+      localStorage.setItem(this.clave, JSON.stringify(texto));
+    } catch (e) {
+      // Se quedan en memoria.
+    }
+  }
+
+  borrar() {
+    this.memoria = {};
+    try {
+      localStorage.removeItem(this.clave);
+    } catch (e) {
+      // Nada que borrar fuera de la memoria.
+    }
+  }
+}
+
+export class Consola {
+  constructor(elemento, { capitulo, alCambiar }) {
+    this.terminal = new Terminal({
+      convertEol: true,
+      cursorBlink: true,
+      fontSize: 14,
+      rows: 24,
+      cols: 80,
+      scrollback: 5000,
+    });
+    this.terminal.open(elemento);
+    this.terminal.onData((datos) => this.teclear(datos));
+    this.almacen = new Almacen(capitulo);
+    this.alCambiar = alCambiar;
+    this.trabajador = null;
+    this.estado = null;
+    this.salida = [];
+    this.errores = [];
+    this.pendientes = 0;
+    this.generacion = 0;
+    this.esperando = false;
+    this.cola = [];
+  }
+
+  // El programa espera una línea y el terminal ya muestra todo lo escrito.
+  get quieto() {
+    return this.esperando && !this.cola.length && this.pendientes === 0;
+  }
+
+  // Lo que muestra el terminal, línea a línea (las partidas por el ancho,
+  // unidas), sin los blancos del final de cada línea.
+  texto() {
+    const buffer = this.terminal.buffer.active;
+    const lineas = [];
+    for (let i = 0; i < buffer.length; i++) {
+      const linea = buffer.getLine(i);
+      const siguiente = buffer.getLine(i + 1);
+      const partida = siguiente !== undefined && siguiente.isWrapped;
+      const texto = linea.translateToString(!partida);
+      if (linea.isWrapped && lineas.length) lineas[lineas.length - 1] += texto;
+      else lineas.push(texto);
+    }
+    return lineas.join('\n').replace(/ +(?=\n)/g, '').replace(/\s+$/, '');
+  }
+
+  escribir(texto) {
+    this.pendientes++;
+    const generacion = this.generacion;
+    this.terminal.write(texto, () => {
+      if (generacion === this.generacion) this.pendientes--;
+    });
+  }
+
+  get ejecutando() {
+    return this.trabajador !== null;
+  }
+
+  get ficheros() {
+    return this.almacen.leer();
+  }
+
+  borrarFicheros() {
+    if (this.ejecutando) return;
+    this.almacen.borrar();
+    this.alCambiar();
+  }
+
+  ejecutar(programa, argumentos) {
+    this.parar(false);
+    // El borrado va en la cola de escritura del terminal, tras lo que aún
+    // quede por mostrar del programa anterior: `reset()` lo haría antes.
+    this.generacion++;
+    this.pendientes = 0;
+    this.escribir('\x1bc');
+    this.estado = null;
+    this.salida = [];
+    this.errores = [];
+    this.linea = [];
+    this.cola = [];
+    this.esperando = false;
+    this.columnaCero = true;
+    this.inicio = performance.now();
+    this.primerAviso = null;
+
+    const control = new SharedArrayBuffer(8);
+    const datos = new SharedArrayBuffer(ZONA);
+    this.control = new Int32Array(control);
+    this.zona = new Uint8Array(datos);
+    const trabajador = new Worker('trabajador.js');
+    this.trabajador = trabajador;
+    trabajador.onmessage = (mensaje) => {
+      if (this.trabajador === trabajador) this.recibir(mensaje.data);
+    };
+    trabajador.onerror = (error) => {
+      error.preventDefault();
+      if (this.trabajador === trabajador && this.estado === null) {
+        this.escribirNota(`Error del navegador: ${error.message}`);
+        this.acabar(null);
+      }
+    };
+    trabajador.postMessage({ programa, argumentos, control, datos, ficheros: this.almacen.leer() });
+    this.alCambiar();
+    this.terminal.focus();
+  }
+
+  // Detiene el programa que corre; los ficheros quedan como estaban en su
+  // última lectura.
+  parar(avisar = true) {
+    if (!this.trabajador) return;
+    this.trabajador.terminate();
+    this.trabajador = null;
+    if (avisar) {
+      this.escribirNota('Programa detenido');
+      this.alCambiar();
+    }
+  }
+
+  recibir(m) {
+    switch (m.tipo) {
+      case 'salida': {
+        (m.fd === 2 ? this.errores : this.salida).push(...m.bytes);
+        const texto = WINDOWS_1252.decode(m.bytes);
+        if (texto.length) {
+          this.escribir(texto);
+          this.columnaCero = texto.endsWith('\n');
+        }
+        break;
+      }
+      case 'leer':
+        if (this.primerAviso === null) this.primerAviso = performance.now();
+        this.esperando = true;
+        this.entregar();
+        break;
+      case 'ficheros':
+        this.almacen.escribir(m.ficheros);
+        this.alCambiar();
+        break;
+      case 'aviso':
+        this.escribirNota(m.texto);
+        break;
+      case 'fin':
+        this.acabar(m.estado);
+        break;
+    }
+  }
+
+  acabar(estado) {
+    this.estado = estado;
+    this.trabajador.terminate();
+    this.trabajador = null;
+    if (estado !== null) this.escribirNota(`El programa terminó con estado ${estado}`);
+    this.alCambiar();
+  }
+
+  escribirNota(texto) {
+    const salto = this.columnaCero ? '' : '\n';
+    this.escribir(`${salto}\x1b[2m[${texto}]\x1b[0m\n`);
+    this.columnaCero = true;
+  }
+
+  eco(texto) {
+    this.escribir(texto);
+    if (texto.length) this.columnaCero = texto.endsWith('\n');
+  }
+
+  teclear(datos) {
+    if (!this.ejecutando) return;
+    // Flechas, teclas de función y demás secuencias: el terminal canónico no
+    // las edita.
+    if (datos.startsWith('\x1b')) return;
+    let anterior = '';
+    for (const c of datos) {
+      if (c === '\n' && anterior === '\r') {
+        anterior = c;
+        continue;
+      }
+      anterior = c;
+      if (c === '\r' || c === '\n') {
+        this.eco('\n');
+        this.cola.push(Uint8Array.from([...this.linea, 0x0a]));
+        this.linea = [];
+      } else if (c === '\x7f' || c === '\b') {
+        if (this.linea.length) {
+          this.linea.pop();
+          this.eco('\b \b');
+        }
+      } else if (c === '\x15') {
+        this.eco('\b \b'.repeat(this.linea.length));
+        this.linea = [];
+      } else if (c === '\x04') {
+        // Como en un terminal: con la línea a medias, la entrega sin fin de
+        // línea; con la línea vacía, el fin de la entrada.
+        this.cola.push(this.linea.length ? Uint8Array.from(this.linea) : null);
+        this.linea = [];
+      } else if (c === '\x03') {
+        this.parar();
+        return;
+      } else if (c >= ' ') {
+        const b = BYTE_DE.get(c) ?? INTERROGACION;
+        this.linea.push(b);
+        this.eco(WINDOWS_1252.decode(Uint8Array.of(b)));
+      }
+    }
+    this.entregar();
+  }
+
+  entregar() {
+    if (!this.esperando || !this.cola.length) return;
+    let entrega = this.cola.shift();
+    let n = -1;
+    if (entrega !== null) {
+      if (entrega.length > ZONA) {
+        this.cola.unshift(entrega.subarray(ZONA));
+        entrega = entrega.subarray(0, ZONA);
+      }
+      this.zona.set(entrega);
+      n = entrega.length;
+    }
+    this.esperando = false;
+    Atomics.store(this.control, 1, n);
+    Atomics.store(this.control, 0, 1);
+    Atomics.notify(this.control, 0);
+  }
+}
