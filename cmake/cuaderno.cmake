@@ -292,7 +292,7 @@ function(cuaderno_transcripcion programa caso)
   set(_nombre_prueba ${programa}.${caso})
   add_test(NAME ${_nombre_prueba} COMMAND ${_orden})
   # Lo que la plataforma no puede reproducir lo nombra, con la razón, su
-  # fichero de cmake/; ctest lo lista entre lo que no se ejecutó.
+  # fichero de cmake/; la batería lo lista entre lo que no se ejecutó.
   if(CUADERNO_CASOS_EXCLUIDOS AND _nombre_prueba MATCHES "${CUADERNO_CASOS_EXCLUIDOS}")
     set_tests_properties(${_nombre_prueba} PROPERTIES DISABLED TRUE)
   endif()
