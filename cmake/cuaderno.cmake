@@ -69,6 +69,17 @@ elseif(CUADERNO_SANITIZADORES)
   target_link_options(cuaderno_opciones INTERFACE ${_sanitizadores})
 endif()
 
+# emscripten desactiva por omisión la captura de excepciones. Una excepción
+# sin manejador, además, sale del módulo sin pasar por std::terminate: el
+# preámbulo emscripten-terminacion.js la lleva allí, al manejador que haya
+# instalado el programa, y por eso se exporta std::terminate.
+if(EMSCRIPTEN)
+  target_compile_options(cuaderno_lenguaje INTERFACE -fexceptions)
+  target_link_options(cuaderno_lenguaje INTERFACE -fexceptions
+    "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/emscripten-terminacion.js"
+    -sEXPORTED_FUNCTIONS=_main,__ZSt9terminatev)
+endif()
+
 # Prefijo de cada ejecución de las transcripciones: el emulador de una
 # construcción cruzada, o valgrind.
 set(_envoltorio "")
@@ -285,6 +296,11 @@ function(cuaderno_transcripcion programa caso)
 
   set(_nombre_prueba ${programa}.${caso})
   add_test(NAME ${_nombre_prueba} COMMAND ${_orden})
+  # Lo que la plataforma no puede reproducir lo nombra, con la razón, su
+  # fichero de cmake/; la batería lo lista entre lo que no se ejecutó.
+  if(CUADERNO_CASOS_EXCLUIDOS AND _nombre_prueba MATCHES "${CUADERNO_CASOS_EXCLUIDOS}")
+    set_tests_properties(${_nombre_prueba} PROPERTIES DISABLED TRUE)
+  endif()
   get_property(_fugas TARGET ${programa}_lib PROPERTY CUADERNO_FUGAS)
   set(_entorno ${CUADERNO_ENTORNO_PRUEBAS} ${_fugas})
   math(EXPR _tiempo "${ARG_LIMITE} + 20")
