@@ -92,7 +92,7 @@ set(CUADERNO_ENVOLTORIO "${_envoltorio}" CACHE STRING
 set(CUADERNO_TRANSCRIPCION "" CACHE FILEPATH
   "Comparador de transcripciones ya construido (si no, se construye aquí)")
 option(CUADERNO_PRUEBAS_UNITARIAS "Compila las pruebas de GoogleTest" ON)
-option(CUADERNO_VALGRIND "Ejecuta cada transcripcion bajo valgrind (memcheck)" OFF)
+option(CUADERNO_VALGRIND "Ejecuta cada transcripción bajo valgrind (memcheck)" OFF)
 
 if(CUADERNO_PRUEBAS)
   enable_testing()

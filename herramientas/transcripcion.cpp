@@ -76,8 +76,8 @@ constexpr const char* textoDeUso =
                          programa espera y lee su entrada
   --envoltorio X         antepone la palabra X a la orden (se repite para
                          cada palabra): un emulador o valgrind, por ejemplo
-  --diferencias TITULO   en lugar del informe, si algo no coincide, escribe en
-                         la salida estándar, en UTF-8, TITULO y la entrada, y
+  --diferencias TÍTULO   en lugar del informe, si algo no coincide, escribe en
+                         la salida estándar, en UTF-8, TÍTULO y la entrada, y
                          las líneas que difieren, con dos de contexto: con -
                          las esperadas (las direcciones, como {{nombre}}), con
                          + las obtenidas; si todo coincide, nada
