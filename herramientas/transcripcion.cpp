@@ -599,20 +599,24 @@ bool escribirLineas(std::ostream& os, const std::vector<LineaEsperada>& e,
     return alguna;
 }
 
+// El número de la línea de la salida en que está el byte pos.
+std::ptrdiff_t lineaDe(const std::string& salida, std::size_t pos) {
+    const auto antes = salida.begin() + static_cast<std::ptrdiff_t>(std::min(pos, salida.size()));
+    return std::count(salida.begin(), antes, '\n') + 1;
+}
+
 // Las diferencias de una salida con lo esperado. Si línea a línea todo casa,
 // lo que falla es un marcador entre líneas distintas: se dice cuál.
 void escribirDiferencias(std::ostream& os, const std::vector<Pieza>& esperado,
                          const std::string& salida, const Diferencia& d) {
     if (escribirLineas(os, lineasEsperadas(esperado), lineasObtenidas(salida)))
         return;
-    const auto antes = salida.begin() + static_cast<std::ptrdiff_t>(std::min(d.pos, salida.size()));
-    os << "línea " << std::count(salida.begin(), antes, '\n') + 1 << ": " << d.motivo << "\n";
+    os << "línea " << lineaDe(salida, d.pos) << ": " << d.motivo << "\n";
 }
 
 void informarDiferencia(const std::string& que, const std::string& esperadoFuente,
                         const std::string& salida, const Diferencia& d) {
-    const auto antes = salida.begin() + static_cast<std::ptrdiff_t>(std::min(d.pos, salida.size()));
-    const auto linea = std::count(salida.begin(), antes, '\n') + 1;
+    const auto linea = lineaDe(salida, d.pos);
     std::size_t inicio = d.pos == 0 ? std::string::npos : salida.rfind('\n', d.pos - 1);
     inicio = inicio == std::string::npos ? 0 : inicio + 1;
     std::cerr << "transcripcion: " << que << " no coincide en la línea " << linea << ", byte "
@@ -906,6 +910,19 @@ std::string finesDeLineaPosix(const std::string& texto) {
     return r;
 }
 
+// Un fichero de lo esperado, ya leído y decodificado: su texto, para el
+// informe, y sus piezas.
+struct Descrito {
+    std::string fuente;
+    std::vector<Pieza> piezas;
+};
+
+Descrito leerDescrito(const fs::path& ruta, Formato formato) {
+    Descrito d{leerFichero(ruta), {}};
+    d.piezas = decodificar(d.fuente, formato);
+    return d;
+}
+
 // Lo esperado en la salida estándar, ya leído.
 struct Esperado {
     std::string fuente;        // el texto de los ficheros, para el informe
@@ -916,9 +933,9 @@ struct Esperado {
 Esperado leerEsperado(const Opciones& o) {
     Esperado e;
     for (std::size_t i = 0; i < o.esperado.size(); ++i) {
-        const std::string fuente = leerFichero(o.relativoA / o.esperado[i]);
-        e.fuente += fuente;
-        for (Pieza& p : decodificar(fuente, Formato::esperado)) {
+        Descrito d = leerDescrito(o.relativoA / o.esperado[i], Formato::esperado);
+        e.fuente += d.fuente;
+        for (Pieza& p : d.piezas) {
             p.ambito = static_cast<int>(i);
             if (i < o.entradaTras)
                 e.antes.push_back(p);
@@ -1007,7 +1024,7 @@ bool comprobarFinal(const Opciones& o, const cuaderno::ResultadoProceso& r, Info
     return false;
 }
 
-bool comprobarError(const Opciones& o, const std::string& fuente,
+bool comprobarError(const Opciones& o, const Descrito& esperado,
                     const cuaderno::ResultadoProceso& r, Informe& informe) {
     if (o.esperadoError.empty()) {
         if (!hayInformeDeSanitizador(r.error))
@@ -1015,20 +1032,19 @@ bool comprobarError(const Opciones& o, const std::string& fuente,
         informe.aviso() << "informe de un sanitizador:\n" << r.error;
         return false;
     }
-    const std::vector<Pieza> esperado = decodificar(fuente, Formato::esperado);
-    if (auto d = comparar(esperado, r.error)) {
-        informe.diferencia("la salida de error", fuente, esperado, r.error, *d);
+    if (auto d = comparar(esperado.piezas, r.error)) {
+        informe.diferencia("la salida de error", esperado.fuente, esperado.piezas, r.error, *d);
         return false;
     }
     return true;
 }
 
-bool comprobarFicheros(const Opciones& o, const std::vector<std::string>& fuentes,
+bool comprobarFicheros(const Opciones& o, const std::vector<Descrito>& descritos,
                        const fs::path& carpeta, Informe& informe) {
     bool bien = true;
     for (std::size_t i = 0; i < o.comprobar.size(); ++i) {
         const std::string& nombre = o.comprobar[i].nombre;
-        const std::string& fuente = fuentes[i];
+        const Descrito& esperado = descritos[i];
         const fs::path obtenido = carpeta / nombre;
         if (!fs::exists(obtenido)) {
             informe.aviso() << "no existe el fichero " << nombre << "\n";
@@ -1038,9 +1054,9 @@ bool comprobarFicheros(const Opciones& o, const std::vector<std::string>& fuente
         std::string contenido = leerFichero(obtenido);
         if (o.windows && o.comprobar[i].texto)
             contenido = finesDeLineaPosix(contenido);
-        const std::vector<Pieza> esperado = decodificar(fuente, Formato::fichero);
-        if (auto d = comparar(esperado, contenido)) {
-            informe.diferencia("el fichero " + nombre, fuente, esperado, contenido, *d);
+        if (auto d = comparar(esperado.piezas, contenido)) {
+            informe.diferencia("el fichero " + nombre, esperado.fuente, esperado.piezas, contenido,
+                               *d);
             bien = false;
         }
     }
@@ -1049,14 +1065,15 @@ bool comprobarFicheros(const Opciones& o, const std::vector<std::string>& fuente
 
 // Ejecuta la orden y comprueba todo; true si todo coincide.
 bool transcribir(const Opciones& o) {
-    // Todo lo esperado se lee antes: un fichero que falta es un error de la
-    // orden, no del programa.
+    // Todo lo esperado se lee y se decodifica antes: un fichero que falta, o
+    // mal escrito, es un error de la orden, no del programa.
     const Esperado esperado = leerEsperado(o);
-    const std::string fuenteError =
-        o.esperadoError.empty() ? std::string() : leerFichero(o.relativoA / o.esperadoError);
-    std::vector<std::string> fuentesComprobar;
+    const Descrito esperadoError =
+        o.esperadoError.empty() ? Descrito{}
+                                : leerDescrito(o.relativoA / o.esperadoError, Formato::esperado);
+    std::vector<Descrito> comprobados;
     for (const Comprobacion& c : o.comprobar)
-        fuentesComprobar.push_back(leerFichero(o.relativoA / c.esperado));
+        comprobados.push_back(leerDescrito(o.relativoA / c.esperado, Formato::fichero));
     const CarpetaTemporal carpeta;
     copiarFicheros(o, carpeta.ruta());
 
@@ -1090,8 +1107,8 @@ bool transcribir(const Opciones& o) {
     }
     bien = comprobarEntradaTras(o, r, informe) && bien;
     bien = comprobarFinal(o, r, informe) && bien;
-    bien = comprobarError(o, fuenteError, r, informe) && bien;
-    bien = comprobarFicheros(o, fuentesComprobar, carpeta.ruta(), informe) && bien;
+    bien = comprobarError(o, esperadoError, r, informe) && bien;
+    bien = comprobarFicheros(o, comprobados, carpeta.ruta(), informe) && bien;
     if (!bien && !r.error.empty() && o.esperadoError.empty())
         informe.errorDelPrograma(r.error);
     if (o.diferencias)
