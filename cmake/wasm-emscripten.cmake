@@ -1,7 +1,8 @@
-# Construcción para WebAssembly con el emscripten de Debian (3.1.6); las
-# pruebas ejecutan cada programa con node, y el comparador es el del
-# anfitrión. Las opciones de enlace propias de node las pone el preset wasm;
-# las de las excepciones, cuaderno.cmake.
+# Construcción para WebAssembly con el emscripten de Debian (3.1.6), de los
+# presets wasm y web. En wasm, las pruebas ejecutan cada programa con node, y
+# el comparador es el del anfitrión. Las opciones de enlace propias de node,
+# o del navegador, las pone cada preset; las de las excepciones,
+# cuaderno.cmake.
 set(CMAKE_CROSSCOMPILING_EMULATOR node)
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
