@@ -1,0 +1,29 @@
+# Las partes de un fuente C++ o JavaScript que miran los guiones de estilo y
+# de ortografía: con -v parte=comentarios, el texto de cada comentario; con
+# -v parte=literales, el de cada cadena o carácter, sin sus comillas. Escribe
+# una línea por cada línea del fuente, vacía si no hay nada, para que cada una
+# conserve su número. Un comentario /* */ sigue en las líneas siguientes, y
+# una cadena también (las R"(...)" de varias líneas). El ' entre dos cifras
+# (4'000'000) separa cifras: no abre un carácter.
+FNR == 1 { bloque = 0; cadena = 0 }
+{
+  salida = ""
+  n = length($0)
+  for (i = 1; i <= n; i++) {
+    c = substr($0, i, 1); d = substr($0, i, 2)
+    if (bloque) {
+      if (d == "*/") { bloque = 0; i++ }
+      else if (parte == "comentarios") salida = salida c
+    } else if (cadena) {
+      if (c == "\\") { if (parte == "literales") salida = salida d; i++ }
+      else if (c == comilla) cadena = 0
+      else if (parte == "literales") salida = salida c
+    } else if (d == "//") { if (parte == "comentarios") salida = salida substr($0, i + 2); break }
+    else if (d == "/*") { bloque = 1; i++ }
+    else if (c == "\"") { cadena = 1; comilla = c }
+    else if (c == "\047" && !(substr($0, i - 1, 1) ~ /[0-9]/ && substr($0, i + 1, 1) ~ /[0-9]/)) {
+      cadena = 1; comilla = c
+    }
+  }
+  print salida
+}
