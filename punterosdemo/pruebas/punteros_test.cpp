@@ -18,7 +18,7 @@ std::string ejecutarRutina(const std::string& rutina) {
     return r.salida;
 }
 
-// Lo que sigue a rotulo en la salida, hasta el final de su línea.
+// Lo que sigue a `rotulo` en la salida, hasta el final de su línea.
 std::string valorTras(const std::string& salida, const std::string& rotulo) {
     std::size_t inicio = salida.find(rotulo);
     if (inicio == std::string::npos) {
