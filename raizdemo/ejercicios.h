@@ -1,4 +1,4 @@
-// Ejercicio del capítulo 1: entrada y salida por consola.
+// Rutina del capítulo 1: entrada y salida por consola.
 #ifndef RAIZDEMO_EJERCICIOS_H
 #define RAIZDEMO_EJERCICIOS_H
 
