@@ -27,8 +27,8 @@ void notacionFija() {
 
 void ej02division() {
     notacionFija();
-    // Todos los operandos son constantes: el cociente tiene el tipo que
-    // dan los operandos.
+    // El cociente es double si uno de los operandos lo es; si no, float si
+    // uno lo es; si no, int.
     std::cout << "double / double  2.5E+7 / 3E+3  = " << 2.5E+7 / 3E+3 << "\n";
     std::cout << "float / float   2.5E+7f / 3E+3f = " << 2.5E+7f / 3E+3f << "\n";
     std::cout << "float / double  2.5E+7f / 3E+3  = " << 2.5E+7f / 3E+3 << "\n";
