@@ -16,8 +16,8 @@ void ej07usoDeClases() {
     emp1.agregarHoras(20);
     emp1.mostrarEstado();
 
-    // El temporal se construye, se copia campo a campo y muere al acabar la
-    // sentencia.
+    // El temporal se construye, la asignación implícita lo copia campo a
+    // campo en emp1 y muere al acabar la sentencia.
     std::cout << "Se va a reasignar el objeto Empleado de Anibal Ferno con Blas Tapio\n";
     emp1 = Empleado("Blas Tapio", 5, 15.5);
     emp1.mostrarEstado();
@@ -31,11 +31,14 @@ void ej07usoDeClases() {
     *emp2 = emp3;
     emp1.mostrarEstado();
 
+    // Los objetos de la pila mueren al salir de la rutina; el de new, no:
+    // solo muere con el delete del final.
     std::cout << "Ahora veremos los objetos que quedan por destruir\n";
     std::cout << "*** emp2 (Rodrigo Moscar) no se destruye porque se ha creado "
               << "con el operador new\n\n";
 
-    // La copia no escribe nada al construirse, pero sí al destruirse.
+    // La copia (constructor de copia implícito) no escribe nada al
+    // construirse, pero sí al destruirse.
     std::cout << "Uso del puntero this\n\n";
     Empleado empx = emp1.mayor(emp3);
     empx.mostrarEstado();

@@ -1,4 +1,4 @@
-// Ejercicios del capítulo 7: uso de clases.
+// Rutinas del capítulo 7: uso de clases.
 #ifndef CLASESDEMO_EJERCICIOS_H
 #define CLASESDEMO_EJERCICIOS_H
 

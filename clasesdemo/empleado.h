@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Capacidad de Empleado::nombre, terminador incluido.
+// Capacidad de Empleado::nombre, con el nulo final.
 inline constexpr std::size_t tamanoNombre = 40;
 
 // Copia en destino (de capacidad bytes) a lo sumo cuenta caracteres de origen, y
@@ -16,8 +16,8 @@ void copiarNombre(char* destino, std::size_t capacidad, const char* origen, std:
 // Un empleado con su nombre, sus horas, su valor hora y la liquidación que
 // resulta. Los constructores y el destructor escriben una línea cada uno: así
 // se ve cuándo nace y cuándo muere cada objeto. La clase no declara copia ni
-// asignación: las de oficio copian los campos sin escribir nada, pero cada
-// copia escribe su línea al destruirse.
+// asignación: el constructor de copia y la asignación implícitos copian los
+// campos sin escribir nada, pero cada copia escribe su línea al destruirse.
 class Empleado {
 public:
     // "No informado", sin horas ni valor.

@@ -1,4 +1,4 @@
-// Ejercicios del capítulo 4: sentencias de control.
+// Rutinas del capítulo 4: sentencias de control.
 #include "ejercicios.h"
 
 #include <cstdio>
@@ -73,7 +73,8 @@ void controlDelTiempo(std::clock_t ticsDeEspera, int iteraciones) {
     // volatile: cada vuelta lee y escribe el contador, así que ningún nivel
     // de optimización quita el bucle vacío, cuyo tiempo es lo que se mide.
     volatile int contador = iteraciones;
-    // cout y printf comparten el buffer de stdio: todo sale en orden.
+    // cout está sincronizado con stdio (escribe a través de ella): lo que
+    // escriben cout y printf sale en orden.
     std::printf("Bucle de %i iteraciones ", iteraciones);
     std::clock_t inicio = std::clock();
     while (posdecrementar(contador) != 0) {
@@ -139,7 +140,7 @@ void ej0408() {
     int a = 5;
     int b = 19;
     int c = 20;
-    // b++ compara con 19 y deja 20: por eso b < c también es falso.
+    // b++ vale 19 en la comparación y deja 20: por eso b < c también es falso.
     if (a > b++ || b < c) {
         std::cout << "1. Verdadero";
     }

@@ -1,4 +1,4 @@
-// Ejercicios del capítulo 4: sentencias de control.
+// Rutinas del capítulo 4: sentencias de control.
 #ifndef CONTROLDEMO_EJERCICIOS_H
 #define CONTROLDEMO_EJERCICIOS_H
 
@@ -47,7 +47,7 @@ void ej0407();
 // la entrada ya en error) texto queda vacío.
 void leerPalabra(std::istream& entrada, char (&texto)[capacidadTexto]);
 
-// Cuatro condiciones con ||, && y ! cuyos efectos laterales y cortocircuito
+// Cuatro condiciones con ||, && y ! cuyos efectos secundarios y cortocircuito
 // deciden el resultado; solo la tercera y la cuarta son verdaderas.
 void ej0408();
 
@@ -59,7 +59,7 @@ void ej0409();
 void seleccionarFunciones(int selector);
 
 // El if-else encadenado de ej0409: "10" si valor < 11, "20" si valor < 21,
-// "21" si no; después "todos", sin fin de línea.
+// "21" si no; después "todos", sin salto de línea.
 void clasificar(int valor);
 
 #endif

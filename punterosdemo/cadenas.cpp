@@ -7,7 +7,7 @@
 std::size_t leerLineaConsola(char* destino, std::size_t capacidad, std::FILE* entrada) {
     std::size_t guardados = 0;
     int c = 0;
-    // Se lee hasta el final de línea aunque no quepa: lo que sobra no debe
+    // Se lee hasta el salto de línea aunque no quepa: lo que sobra no debe
     // llegar a la lectura siguiente (la pausa final).
     while ((c = std::getc(entrada)) != EOF && c != '\n') {
         if (guardados + 1 < capacidad) {
@@ -23,13 +23,14 @@ std::size_t leerLineaConsola(char* destino, std::size_t capacidad, std::FILE* en
 void ej03cadenaConsola() {
     char texto[81];
     std::puts("Introducir una cadena: ");
-    // La lectura de C no vacía la salida: sin esto, en un tubo el aviso
+    // La lectura de C no vacía la salida: sin esto, por una tubería el aviso
     // saldría después de leer.
     std::fflush(stdout);
     leerLineaConsola(texto, sizeof texto, stdin);
     std::printf("%s\n", texto);
 
-    // Sin nulo final: t no es una cadena, solo dos caracteres.
+    // Sin nulo final: t no es una cadena, solo dos caracteres. Su nombre se
+    // convierte en la dirección de t[0], pero sizeof t da 2, no un puntero.
     char t[2] = {'h', 'o'};
     // Un entero con signo del ancho de un puntero guarda la dirección entera.
     std::intptr_t dirt = reinterpret_cast<std::intptr_t>(t);
@@ -92,7 +93,7 @@ void ej03cifraTexto() {
     std::cout << "Introducir una cifra : \n";
     std::cin >> num;
     // El número deja en la entrada lo que le sigue: se descarta un carácter,
-    // normalmente el final de línea.
+    // normalmente el salto de línea.
     std::cin.get();
     std::cout << "Introducir un texto: \n";
     std::cin.getline(texto, 20);

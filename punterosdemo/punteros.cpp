@@ -36,7 +36,8 @@ void ej03entero() {
 void ej03punteroEntero() {
     int k = 2;
     int* pak = &k;
-    // El flujo escribe cualquier puntero que no sea a char como dirección.
+    // El flujo escribe como dirección cualquier puntero a objeto que no sea
+    // a char (un puntero a char lo escribe como cadena).
     std::cout << "Valor de &pak " << &pak << "\n";
     std::cout << "Valor de &k " << &k << "\n\n";
     std::cout << "Valor de *pak " << *pak << "\n\n";
@@ -103,7 +104,7 @@ void ej03punteroCadena() {
     std::cout << "dir. texto4: " << &texto4 << "\n";
 }
 
-// El registro que no se libera es la lección.
+// La estructura que no se libera es la lección.
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void ej03punteroEstructura() {
     DatosPersona pers1 = {"Blas", 444444};

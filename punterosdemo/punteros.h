@@ -1,4 +1,4 @@
-// Ejercicios del capítulo 3: punteros, direcciones, matrices dinámicas y
+// Rutinas del capítulo 3: punteros, direcciones, matrices dinámicas y
 // estructuras alcanzadas por punteros. Las direcciones se escriben con el
 // formato de punteros del flujo.
 #ifndef PUNTEROSDEMO_PUNTEROS_H
@@ -13,7 +13,7 @@ struct DatosPersona {
     std::int32_t dni;
 };
 
-// Escribe el int 257, sin final de línea.
+// Escribe el int 257, sin salto de línea.
 void ej03entero();
 
 // Un int k y un puntero pak a k: la dirección de pak, la de k (la misma que
@@ -30,7 +30,7 @@ void ej03matrizDinamica();
 // vez la matriz se libera al final.
 void ej03matrizDinamica2();
 
-// El nombre de una matriz como puntero: una matriz de char se escribe como
+// El nombre de una matriz convertido en puntero: una matriz de char se escribe como
 // cadena, una de siete char sin nulo se escribe con sus siete caracteres, y
 // una de int se escribe como dirección.
 void ej03nombreMatriz();
@@ -40,7 +40,8 @@ void ej03nombreMatriz();
 void ej03punteroCadena();
 
 // Una estructura en la pila, otra con new (que no se libera nunca) y la
-// primera cambiada a través de un puntero; la última línea sin final.
+// primera cambiada a través de un puntero; la última línea sin salto de
+// línea.
 void ej03punteroEstructura();
 
 #endif

@@ -20,14 +20,15 @@ int ej01raiz() {
     double raiz = 0;
 
     std::cout << "CALCULO DE RAIZ CUADRADA \n";
-    // cin está atado a cout: el aviso sale antes de leer, aun por un tubo.
+    // cin está atado a cout: el aviso sale antes de leer, aunque la salida
+    // vaya por una tubería.
     std::cout << "INTRODUCIR NUMERO:  ";
     std::cin >> j;
     raiz = raizCuadrada(j);
     std::cout << "RESULTADO ES " << raiz << "\n";
 
-    // Pausa final en la misma variable: cualquier cosa, o el fin de la
-    // entrada, termina.
+    // Pausa final en la misma variable: cualquier texto que no sea blanco, o
+    // el fin de la entrada, la termina.
     std::cin >> j;
     return 0;
 }

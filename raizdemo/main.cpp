@@ -10,8 +10,8 @@ int main() {
     ej01raiz();
 
     // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
-    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
-    // hasta vaciarlos.
+    // (printf, puts) guardan lo escrito en memoria y lo envían más tarde: el
+    // fallo puede no verse hasta vaciarlos.
     std::cout.flush();
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "raizdemo: no se pudo escribir la salida est\xE1ndar\n";

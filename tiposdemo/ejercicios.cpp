@@ -6,8 +6,9 @@
 
 #include "conversiones.h"
 
-// El cuaderno supone char con signo (-fsigned-char en ARM): los bytes por
-// encima de 127 se ven negativos y 127 + 1 da -128.
+// El cuaderno supone char con signo (-fsigned-char, para ARM con Linux, donde
+// char no lo tiene): los bytes por encima de 127 se ven negativos, y el
+// siguiente de 127 es -128.
 static_assert(std::numeric_limits<char>::is_signed, "char con signo");
 
 // El long del cuaderno es de 32 bits; en Linux de 64 bits long tiene 64.
@@ -26,8 +27,8 @@ void notacionFija() {
 
 void ej02division() {
     notacionFija();
-    // Todos los operandos son constantes: el cociente tiene el tipo que
-    // dan los operandos.
+    // El cociente es double si uno de los operandos lo es; si no, float si
+    // uno lo es; si no, int.
     std::cout << "double / double  2.5E+7 / 3E+3  = " << 2.5E+7 / 3E+3 << "\n";
     std::cout << "float / float   2.5E+7f / 3E+3f = " << 2.5E+7f / 3E+3f << "\n";
     std::cout << "float / double  2.5E+7f / 3E+3  = " << 2.5E+7f / 3E+3 << "\n";
@@ -56,8 +57,8 @@ void ej02aritmetica() {
 
 void ej02precision() {
     float num1 = 1.0E8f;
-    // La suma se hace en double (1.0 es double), pero al guardarla en float
-    // el 1 no cabe en sus 24 bits de mantisa.
+    // La suma se hace en double (1.0 es double). Al guardarla en float se
+    // redondea: 100000001 necesita 27 bits y la mantisa de float tiene 24.
     float num2 = num1 + 1.0;  // NOLINT(bugprone-narrowing-conversions): la lección
     float num3 = num2 - num1;
     std::cout << "num1 " << num1 << "\n";
@@ -82,7 +83,8 @@ void ej02caracter() {
     // El char con signo pasa a short tal cual: los bytes altos salen negativos.
     short valor = valchar;  // NOLINT(bugprone-signed-char-misuse)
     std::cout << "Valor como entero es:" << valor << "\n";
-    // Aritmética de 8 bits: 127 + 1 vuelve a -128.
+    // ++ no suma en 8 bits: valchar pasa a int (promoción) y 127 + 1 da 128;
+    // al volver a char se conservan los 8 bits bajos, que son -128.
     ++valchar;
     std::cout << "Dato introducido + 1 es: " << valchar << "\n";
     valor = valchar;  // NOLINT(bugprone-signed-char-misuse): la misma lección

@@ -1,4 +1,4 @@
-// Ejercicios del capítulo 2: tipos de datos, aritmética y conversiones.
+// Rutinas del capítulo 2: tipos de datos, aritmética y conversiones.
 #ifndef TIPOSDEMO_EJERCICIOS_H
 #define TIPOSDEMO_EJERCICIOS_H
 
@@ -15,7 +15,8 @@ void ej02aritmetica();
 void ej02precision();
 
 // Lee un carácter de std::cin (salta los blancos iniciales y deja el resto
-// de la línea) y lo muestra, y a su siguiente, como carácter y como número.
+// de la línea) y lo muestra como carácter y como número; después, lo mismo
+// con el carácter siguiente.
 // Sin carácter que leer (fin de la entrada) muestra el carácter nulo, 0.
 void ej02caracter();
 

@@ -127,7 +127,7 @@ TEST(CopiarNombreTest, RespetaTamanoCuentaYTerminador) {
     const Caso casos[] = {
         {"Blasa Varoli", 40, 40, "Blasa Varoli"},
         {"", 40, 40, ""},
-        {"abcdef", 4, 40, "abc"},  // capacidad 4: tres caracteres y el terminador
+        {"abcdef", 4, 40, "abc"},  // capacidad 4: tres caracteres y el nulo
         {"abcdef", 40, 2, "ab"},   // la cuenta manda si es menor
         {"abc", 1, 40, ""},
     };

@@ -125,7 +125,7 @@ TEST(EjerciciosTest, ControlDelTiempoEsperaOchoVecesYMideElBucle) {
 
     // Ocho esperas de 20 ms de procesador, más el bucle.
     EXPECT_GE(consumido, 8 * 0.02);
-    // El bucle corre de verdad y su tiempo es una parte del consumido.
+    // El bucle se ejecuta de verdad y su tiempo es una parte del consumido.
     EXPECT_GT(bucle, 0.0);
     EXPECT_LE(bucle, consumido - 8 * 0.02 + 0.00001);
 }

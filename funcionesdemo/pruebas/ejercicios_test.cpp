@@ -117,7 +117,7 @@ TEST(Ej0504cadenaTest, PosicionDeLaPrimeraAparicionOCero) {
         {"Hola", 'h', 0},  // distingue mayúsculas
         {"hola", 'H', 0},
         {"", 'a', 0},
-        {"abc", '\0', 0},  // el terminador no forma parte de la cadena
+        {"abc", '\0', 0},  // el nulo final no forma parte de la cadena
         // Una letra Latin-1 es negativa con char con signo: sigue encontrándose.
         {"Curso de programaci\xF3n C++", '\xF3', 20},
     };

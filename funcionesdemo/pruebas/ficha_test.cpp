@@ -10,8 +10,8 @@ namespace {
 // El DNI es el long de 32 bits del curso, también donde long tiene 64.
 static_assert(sizeof(FichaEmpleado{}.dni) == 4);
 
-// La única prueba que llama a asignaNumero: cada prueba corre en su propio
-// proceso, así que el contador empieza en 80.
+// La única prueba que llama a asignaNumero: cada prueba se ejecuta en su
+// propio proceso, así que el contador empieza en 80.
 TEST(AsignaNumeroTest, TrabajaSobreUnaCopiaYLosNumerosAvanzanDesde80) {
     cuaderno::CapturaCout captura;
     FichaEmpleado p1 = {0, 23400000};

@@ -54,7 +54,7 @@ const std::string avisosDatos =
 struct CasoDatos {
     const char* caso;
     std::string entrada;
-    std::string datos;  // la línea de datos, sin su final
+    std::string datos;  // la línea de datos, sin su salto de línea
     bool fallo;         // std::cin queda en estado de fallo
 };
 
@@ -198,11 +198,11 @@ TEST(CadenasTest, LeerLineaConsolaGuardaLoQueCabeYDescartaElResto) {
 }
 
 // ej03cadenaConsola lee con la entrada de C, que no vacía la salida: el aviso
-// debe llegar a un tubo antes de que el programa espere la línea.
+// debe llegar a una tubería antes de que el programa espere la línea.
 const std::string aviso = "Introducir una cadena: \n";
 
-// Ejecuta la orden con la salida en un tubo y la entrada en otro, que solo
-// recibe la línea cuando el aviso ya ha llegado.
+// Ejecuta la orden con la salida en una tubería y la entrada en otra, que
+// solo recibe la línea cuando el aviso ya ha llegado.
 void comprobarAvisoAntesDeLeer(const std::vector<std::string>& argumentos) {
     cuaderno::Orden orden;
     orden.argumentos = argumentos;

@@ -33,7 +33,7 @@ constexpr Caso casos[] = {
     {"9abc\n", "3"},
     // La coma no separa decimales: se lee 2.
     {"2,25\n", "1.41421"},
-    // Negativos: "no es un número", sin signo.
+    // Negativos: NaN («no es un número»), sin signo.
     {"-1\n", "nan"},
     {"-1e-300\n", "nan"},
     {"-1e400\n", "nan"},
