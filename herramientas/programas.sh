@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # La lista de los programas (programas.txt) para los guiones de bash: se
 # carga con «source», y da lo que la lista dice de cada programa.
 #
@@ -9,7 +10,10 @@
 #
 # El formato lo explica la cabecera de programas.txt.
 
+# Las usan los guiones que cargan este fichero.
+# shellcheck disable=SC2034
 PROGRAMAS=()
+# shellcheck disable=SC2034
 declare -A CAPITULO=() TEMA=() FINAL=()
 
 leer_programas() {
@@ -17,8 +21,7 @@ leer_programas() {
   # Un tema acaba en su último carácter que no es un espacio; lo sigue el
   # final, tras dos espacios o más.
   local forma='^([0-9]+) +([a-z]+) +(.*[^ ])  +(pausa|sin-pausa)$'
-  PROGRAMAS=()
-  CAPITULO=() TEMA=() FINAL=()
+  PROGRAMAS=() CAPITULO=() TEMA=() FINAL=()
   while IFS= read -r linea || [[ -n $linea ]]; do
     [[ $linea == [0-9]* ]] || continue
     if [[ ! $linea =~ $forma ]]; then
