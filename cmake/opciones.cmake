@@ -50,7 +50,7 @@ int main() {}" CUADERNO_LIBCXX)
 # piden, sanitizadores sin recuperación (el primer informe termina el proceso).
 add_library(cuaderno_opciones INTERFACE)
 target_link_libraries(cuaderno_opciones INTERFACE cuaderno_lenguaje cuaderno_avisos)
-# En las construcciones de depuración, un índice fuera de rango en una edición
+# En las construcciones de depuración, un índice fuera de rango en un cambio
 # del estudiante se detiene con un mensaje en lugar de escribir basura (con
 # libstdc++; MSVC ya lo hace en Debug).
 target_compile_definitions(cuaderno_opciones INTERFACE $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
