@@ -14,7 +14,7 @@ function(cuaderno_leer_programas fichero)
     # Un tema acaba en su último carácter que no es un espacio; lo sigue el
     # final, tras dos espacios o más.
     if(NOT linea MATCHES "^([0-9]+) +([a-z]+) +(.*[^ ])  +(pausa|sin-pausa)$")
-      message(FATAL_ERROR "${fichero}: línea mal escrita: ${linea}")
+      message(FATAL_ERROR "${fichero}: línea mal escrita:\n  ${linea}")
     endif()
     list(APPEND _programas ${CMAKE_MATCH_2})
     set(CUADERNO_CAPITULO_${CMAKE_MATCH_2} ${CMAKE_MATCH_1} PARENT_SCOPE)
