@@ -8,20 +8,24 @@
 #   make test                                     construye y ejecuta todas las pruebas
 #   make web                                      el cuaderno en el navegador, en 127.0.0.1
 #
-# Los nombres llegan al lanzador por el entorno, nunca dentro de la orden: lo
-# que se escriba en ellos no puede cambiar lo que se ejecuta.
+# Los nombres llegan al lanzador por el entorno, no escritos dentro de la
+# orden: el shell no vuelve a leerlos, así que un espacio, unas comillas o un
+# «;» en ellos llegan tal cual, y tras «--» nunca son una opción del
+# lanzador. Pero make sí expande lo que recibe en su línea de órdenes antes
+# de pasarlo: «make run PROGRAMA='$(shell orden)'» ejecuta esa orden, igual
+# que si se hubiera escrito en el shell.
 
 export PROGRAMA RUTINA
 
 .PHONY: run comparar test
 
 run:
-	@herramientas/lanzar "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+	@herramientas/lanzar -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
 
 # Sale con 0 si la salida es la misma; si difiere, el lanzador sale con 1 y
 # make, como con toda orden que falla, con 2.
 comparar:
-	@herramientas/lanzar --comparar "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+	@herramientas/lanzar --comparar -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
 
 test:
 	cmake --workflow --preset default

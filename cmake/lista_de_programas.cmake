@@ -1,33 +1,25 @@
-# Comprueba que la tabla de programas del README sigue a programas.txt:
-# las mismas filas, en el mismo orden, con el mismo capítulo, programa y
-# tema. Se ejecuta como prueba: cmake -DLISTA=f -DREADME=f -P este fichero.
-# Sin ENCODING UTF-8, file(STRINGS) corta las líneas en cada letra con tilde.
-cmake_minimum_required(VERSION 3.25)
-file(STRINGS ${LISTA} _lista REGEX "^[0-9]" ENCODING UTF-8)
-file(STRINGS ${README} _tabla REGEX "^\\| [0-9]+ \\|" ENCODING UTF-8)
-set(_esperado "")
-foreach(linea IN LISTS _lista)
-  string(REGEX MATCH "^([0-9]+) +([a-z]+) +(.*)$" _ "${linea}")
-  list(APPEND _esperado "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${CMAKE_MATCH_3}")
-endforeach()
-set(_leido "")
-foreach(fila IN LISTS _tabla)
-  string(REPLACE "|" ";" _celdas "${fila}")
-  list(GET _celdas 1 _capitulo)
-  list(GET _celdas 2 _programa)
-  list(GET _celdas 3 _tema)
-  string(STRIP "${_capitulo}" _capitulo)
-  string(STRIP "${_tema}" _tema)
-  if(_programa MATCHES "^ \\[`([a-z]+)`\\]\\(([a-z]+)/README\\.md\\) $"
-      AND CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
-    list(APPEND _leido "${_capitulo}|${CMAKE_MATCH_1}|${_tema}")
-  else()
-    list(APPEND _leido "${_capitulo}|?${_programa}|${_tema}")
-  endif()
-endforeach()
-if(NOT _leido STREQUAL _esperado)
-  string(REPLACE ";" "\n  " _e "${_esperado}")
-  string(REPLACE ";" "\n  " _l "${_leido}")
-  message(FATAL_ERROR "La tabla del README no sigue a programas.txt.\n"
-    "Se esperaba:\n  ${_e}\nEl README tiene:\n  ${_l}")
-endif()
+# La lista de los programas (programas.txt) para CMake, en la construcción y
+# en los guiones de cmake -P. El formato lo explica la cabecera de la lista.
+#
+# cuaderno_leer_programas(FICHERO)
+#
+# Deja en CUADERNO_PROGRAMAS los nombres, en el orden del curso, y de cada
+# programa P, CUADERNO_CAPITULO_P, CUADERNO_TEMA_P y CUADERNO_FINAL_P
+# («pausa» o «sin-pausa»). Una línea mal escrita detiene la configuración.
+function(cuaderno_leer_programas fichero)
+  # Sin ENCODING UTF-8, file(STRINGS) corta las líneas en cada letra con tilde.
+  file(STRINGS ${fichero} _lineas REGEX "^[0-9]" ENCODING UTF-8)
+  set(_programas "")
+  foreach(linea IN LISTS _lineas)
+    # Un tema acaba en su último carácter que no es un espacio; lo sigue el
+    # final, tras dos espacios o más.
+    if(NOT linea MATCHES "^([0-9]+) +([a-z]+) +(.*[^ ])  +(pausa|sin-pausa)$")
+      message(FATAL_ERROR "${fichero}: línea mal escrita:\n  ${linea}")
+    endif()
+    list(APPEND _programas ${CMAKE_MATCH_2})
+    set(CUADERNO_CAPITULO_${CMAKE_MATCH_2} ${CMAKE_MATCH_1} PARENT_SCOPE)
+    set(CUADERNO_TEMA_${CMAKE_MATCH_2} "${CMAKE_MATCH_3}" PARENT_SCOPE)
+    set(CUADERNO_FINAL_${CMAKE_MATCH_2} ${CMAKE_MATCH_4} PARENT_SCOPE)
+  endforeach()
+  set(CUADERNO_PROGRAMAS ${_programas} PARENT_SCOPE)
+endfunction()

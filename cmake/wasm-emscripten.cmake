@@ -2,7 +2,7 @@
 # presets wasm y web. En wasm, las pruebas ejecutan cada programa con node, y
 # el comparador es el del anfitrión. Las opciones de enlace propias de node,
 # o del navegador, las pone cada preset; las de las excepciones,
-# cuaderno.cmake.
+# cmake/opciones.cmake.
 set(CMAKE_CROSSCOMPILING_EMULATOR node)
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 

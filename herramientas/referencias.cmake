@@ -4,9 +4,11 @@
 # Uso: cmake -DCONSTRUCCION=build -DPROGRAMA=x [-DRUTINA=y] -DSALIDA=f
 #          -P herramientas/referencias.cmake
 #
-# Sin RUTINA, los casos del programa entero; con ella, los del ejecutor con
-# esa rutina. SALIDA recibe, por cada rutina con referencia, una línea
-# "rutina NOMBRE", y por cada caso elegido un bloque de líneas:
+# Sin RUTINA (o vacía), los casos del programa entero; con ella, los del
+# ejecutor con esa rutina, se llame como se llame: OFF, NO o 0 son nombres de
+# rutina, no el «falso» de CMake. SALIDA recibe, por cada rutina con
+# referencia, una línea "rutina NOMBRE", y por cada caso elegido un bloque de
+# líneas:
 #   caso NOMBRE          el nombre del caso en CTest
 #   entorno VAR=VALOR    una por variable de su entorno
 #   orden PALABRA        una por palabra de la orden, en su orden
@@ -20,6 +22,9 @@ foreach(variable IN ITEMS CONSTRUCCION PROGRAMA SALIDA)
     message(FATAL_ERROR "falta -D${variable}=...")
   endif()
 endforeach()
+if(NOT DEFINED RUTINA)
+  set(RUTINA "")
+endif()
 
 execute_process(
   COMMAND ${CMAKE_CTEST_COMMAND} --show-only=json-v1 -L referencia -R "^${PROGRAMA}\\."
@@ -100,11 +105,13 @@ if(_casos GREATER 0)
   math(EXPR _ultimo "${_casos} - 1")
   foreach(i RANGE ${_ultimo})
     _destino_del_caso(${i} _rutina _es_programa)
-    if(_rutina AND NOT _rutina IN_LIST _rutinas)
+    # Los nombres se comparan con "": if(_rutina) tomaría por vacía una
+    # rutina que se llamara OFF, NO, 0 o x-NOTFOUND.
+    if(NOT _rutina STREQUAL "" AND NOT _rutina IN_LIST _rutinas)
       list(APPEND _rutinas ${_rutina})
       file(APPEND ${SALIDA} "rutina ${_rutina}\n")
     endif()
-    if((RUTINA AND _rutina STREQUAL RUTINA) OR (NOT RUTINA AND _es_programa))
+    if((RUTINA STREQUAL "" AND _es_programa) OR (NOT RUTINA STREQUAL "" AND _rutina STREQUAL RUTINA))
       _escribir_caso(${i})
     endif()
   endforeach()

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Lo que hace un estudiante con la página de clasesdemo: declara en Empleado
-# un constructor copia que escribe su línea, y pregunta a make comparar qué
+# un constructor de copia que escribe su línea, y pregunta a make comparar qué
 # cambió, en el programa entero, en una rutina y en una rutina que no existe.
 # Cada estado va a la salida de error, tras lo que escriba make.
 #
@@ -29,7 +29,7 @@ comparar() {
 comparar
 comparar RUTINA=ej07usoDeClases
 comparar RUTINA=ej07nada
-# La fuente restaurada es más antigua que lo construido con la edición: se
+# La fuente restaurada es más antigua que lo construido con el cambio: se
 # toca para que la construcción siguiente la vea.
 mv empleado.h.orig empleado.h && mv empleado.cpp.orig empleado.cpp &&
   touch empleado.h empleado.cpp

@@ -130,4 +130,20 @@ TEST(EjerciciosTest, ControlDelTiempoEsperaOchoVecesYMideElBucle) {
     EXPECT_LE(bucle, consumido - 8 * 0.02 + 0.00001);
 }
 
+// El bucle medido cuenta hacia atrás, de iteraciones a 0: unas pocas vueltas
+// no tardan nada. Si contara hacia arriba, no llegaría a 0 hasta dar la vuelta
+// entera al int, unos 4000 millones de vueltas (un desbordamiento que solo los
+// sanitizadores señalan).
+TEST(EjerciciosTest, ControlDelTiempoDaUnaVueltaPorIteracion) {
+    for (int iteraciones : {0, 1, 1000}) {
+        cuaderno::CapturaSalidaEstandar captura;
+        controlDelTiempo(0, iteraciones);
+        const std::string salida = captura.terminar();
+
+        const double bucle = comprobarSalidaEj0403(salida, std::to_string(iteraciones));
+        ASSERT_GE(bucle, 0.0) << iteraciones << " vueltas";
+        ASSERT_LT(bucle, 0.5) << iteraciones << " vueltas";
+    }
+}
+
 }  // namespace
