@@ -12,7 +12,8 @@ enable_testing()
 function(_cuaderno_web)
   set(_web ${CMAKE_SOURCE_DIR}/web)
   set(_sitio ${CMAKE_BINARY_DIR}/sitio)
-  set(_dependencias ${CMAKE_SOURCE_DIR}/programas.txt ${_web}/construir.mjs ${_web}/lista.mjs
+  set(_dependencias ${CMAKE_SOURCE_DIR}/programas.txt ${CMAKE_SOURCE_DIR}/GLOSARIO.md
+    ${_web}/construir.mjs ${_web}/cabeceras.mjs ${_web}/lista.mjs
     ${_web}/pagina/capitulo.js ${_web}/pagina/consola.js ${_web}/pagina/estilo.css
     ${_web}/pagina/trabajador.js ${_web}/package-lock.json)
   foreach(p IN LISTS CUADERNO_PROGRAMAS)
