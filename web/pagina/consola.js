@@ -86,6 +86,8 @@ export class Consola {
     this.alCambiar = alCambiar;
     this.trabajador = null;
     this.estado = null;
+    this.primerAviso = null;
+    this.fin = null;
     this.salida = [];
     this.errores = [];
     this.pendientes = 0;
@@ -123,6 +125,13 @@ export class Consola {
     });
   }
 
+  // Cuándo pidió el programa su primera lectura o, si no lee, cuándo
+  // terminó, en milisegundos desde que se pidió la página (performance.now());
+  // null mientras no pasa ninguna de las dos cosas. El banco de medidas lo usa.
+  get hastaElAviso() {
+    return this.primerAviso ?? this.fin;
+  }
+
   get ejecutando() {
     return this.trabajador !== null;
   }
@@ -151,8 +160,8 @@ export class Consola {
     this.cola = [];
     this.esperando = false;
     this.columnaCero = true;
-    this.inicio = performance.now();
     this.primerAviso = null;
+    this.fin = null;
 
     const control = new SharedArrayBuffer(8);
     const datos = new SharedArrayBuffer(ZONA);
@@ -190,7 +199,10 @@ export class Consola {
   recibir(m) {
     switch (m.tipo) {
       case 'salida': {
-        (m.fd === 2 ? this.errores : this.salida).push(...m.bytes);
+        // Byte a byte: push(...bytes) pasa cada byte como un argumento, y
+        // por encima de unos 100 000 la llamada no cabe en la pila.
+        const destino = m.fd === 2 ? this.errores : this.salida;
+        for (const b of m.bytes) destino.push(b);
         const texto = WINDOWS_1252.decode(m.bytes);
         if (texto.length) {
           this.escribir(texto);
@@ -217,6 +229,7 @@ export class Consola {
   }
 
   acabar(estado) {
+    this.fin = performance.now();
     this.estado = estado;
     this.trabajador.terminate();
     this.trabajador = null;
@@ -260,7 +273,7 @@ export class Consola {
         this.eco('\b \b'.repeat(this.linea.length));
         this.linea = [];
       } else if (c === '\x04') {
-        // Como en un terminal: con la línea a medias, la entrega sin fin de
+        // Como en un terminal: con la línea a medias, la entrega sin salto de
         // línea; con la línea vacía, el fin de la entrada.
         this.cola.push(this.linea.length ? Uint8Array.from(this.linea) : null);
         this.linea = [];
