@@ -35,11 +35,17 @@ function(_cuaderno_web)
 
   # Cada programa en su página, en el chromium del sistema, y lo que el
   # terminal hace además de leer líneas; las capturas quedan en
-  # build-web/capturas.
+  # build-web/capturas. Los bytes y los ficheros los compara el comparador
+  # del anfitrión: el de build/ (make test), si no se da otro en
+  # CUADERNO_TRANSCRIPCION.
+  set(_comparador ${CUADERNO_TRANSCRIPCION})
+  if(NOT _comparador)
+    set(_comparador ${CMAKE_SOURCE_DIR}/build/pruebas/transcripcion)
+  endif()
   foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal)
     add_test(NAME navegador.${p}
       COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio}
-        --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
+        --comparador ${_comparador} --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
     set_tests_properties(navegador.${p} PROPERTIES LABELS "navegador;${p}" TIMEOUT 120)
   endforeach()
 endfunction()
