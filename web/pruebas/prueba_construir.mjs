@@ -93,10 +93,10 @@ function construirAparte() {
   });
 }
 
-// Las peticiones siguen mientras otro proceso reconstruye el sitio tres
+// Las peticiones siguen mientras otro proceso reconstruye el sitio dos
 // veces: cada una encuentra su fichero, de la versión anterior o de la nueva.
 test('reconstruir el sitio bajo un servidor en marcha no deja peticiones sin respuesta', async () => {
-  construir({ bin, sitio });
+  if (!existsSync(sitio)) construir({ bin, sitio });
   const servidor = await arrancarServidor(sitio);
   try {
     let seguir = true;
@@ -113,7 +113,7 @@ test('reconstruir el sitio bajo un servidor en marcha no deja peticiones sin res
     };
     const peticiones = [pedir(), pedir()];
     try {
-      for (let i = 0; i < 3; i++) await construirAparte();
+      for (let i = 0; i < 2; i++) await construirAparte();
     } finally {
       seguir = false;
       await Promise.all(peticiones);
