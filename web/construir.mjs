@@ -39,7 +39,7 @@ import { leerProgramas, raiz } from './lista.mjs';
 const web = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
 
-// La lista de uso de un ejecutor: "  nombre" y debajo "      descripción".
+// La lista de uso de un ejecutor: `  nombre` y debajo `      descripción`.
 function leerRutinas(uso) {
   const rutinas = [];
   const lineas = uso.split('\n');

@@ -4,9 +4,10 @@
 // y Ctrl+D acaba la entrada. Lo que se teclea antes de que el programa lo
 // pida espera en la cola, con su eco ya en pantalla.
 //
-// Los programas escriben Windows-1252: la página decodifica cada byte para
-// mostrarlo y codifica lo tecleado de vuelta ("ñ" es 0xF1 en los dos
-// sentidos). Un carácter que no existe en Windows-1252 se teclea como "?".
+// Los programas escriben Latin-1, que para las letras del castellano coincide
+// con Windows-1252: la página decodifica cada byte como Windows-1252 para
+// mostrarlo y codifica lo tecleado de vuelta (la «ñ» es 0xF1 en los dos
+// sentidos). Un carácter que no existe en Windows-1252 se teclea como `?`.
 
 'use strict';
 
@@ -126,8 +127,9 @@ export class Consola {
   }
 
   // Cuándo pidió el programa su primera lectura o, si no lee, cuándo
-  // terminó, en milisegundos desde que se pidió la página (performance.now());
-  // null mientras no pasa ninguna de las dos cosas. El banco de medidas lo usa.
+  // terminó, en el reloj de `performance.now()`, que empieza cuando se pide
+  // la página; null mientras no pasa ninguna de las dos cosas. El banco de
+  // medidas lo usa.
   get hastaElAviso() {
     return this.primerAviso ?? this.fin;
   }
@@ -184,7 +186,7 @@ export class Consola {
     this.terminal.focus();
   }
 
-  // Detiene el programa que corre; los ficheros quedan como estaban en su
+  // Detiene el programa en marcha; los ficheros quedan como estaban en su
   // última lectura.
   parar(avisar = true) {
     if (!this.trabajador) return;
@@ -199,7 +201,7 @@ export class Consola {
   recibir(m) {
     switch (m.tipo) {
       case 'salida': {
-        // Byte a byte: push(...bytes) pasa cada byte como un argumento, y
+        // Byte a byte: `push(...bytes)` pasa cada byte como un argumento, y
         // por encima de unos 100 000 la llamada no cabe en la pila.
         const destino = m.fd === 2 ? this.errores : this.salida;
         for (const b of m.bytes) destino.push(b);

@@ -5,8 +5,8 @@
 // <programa>/pruebas/ y el estado. `aviso` cuenta los ficheros esperados que
 // ya deben estar en pantalla, con el programa esperando, antes de teclear (o
 // es el texto con el que acaba lo escrito hasta entonces): el aviso sale
-// antes de leer. La entrada se escribe como se teclea ("ñ" es la tecla, la
-// página la manda como 0xF1).
+// antes de leer. La entrada se escribe como se teclea (la «ñ» es la tecla, y
+// la página la manda como 0xF1).
 import { leerProgramas } from '../lista.mjs';
 
 const CASOS = {

@@ -25,7 +25,13 @@ const { values: opciones, positionals: programas } = parseArgs({
   options: { sitio: { type: 'string' }, capturas: { type: 'string' }, comparador: { type: 'string' } },
 });
 
+// El informe del comparador (null si todo coincide) sobre unos bytes de la
+// salida, o de un fichero, frente a los ficheros de <programa>/pruebas/.
 const pruebasDe = (programa) => join(raiz, programa, 'pruebas');
+const salidaFrente = (programa, esperados, bytes) =>
+  compararSalida(opciones.comparador, pruebasDe(programa), esperados, bytes);
+const ficheroFrente = (programa, nombre, referencia, bytes) =>
+  compararFichero(opciones.comparador, pruebasDe(programa), nombre, referencia, bytes);
 
 // Los bytes que lleva escritos el programa en la salida estándar. Pasan como
 // una lista de números: cualquier tamaño, sin argumentos de función.
@@ -73,10 +79,12 @@ function igual(titulo, esperado, obtenido) {
 // esperados o, si `aviso` es un texto, lo que acaba en él.
 function comprobarAviso(programa, ficheros, aviso, bytes) {
   const titulo = 'lo escrito antes de leer';
-  if (typeof aviso === 'string') return igual(`${titulo} acaba en ${JSON.stringify(aviso)}`, true, bytes.toString('latin1').endsWith(aviso));
+  if (typeof aviso === 'string') {
+    return igual(`${titulo} acaba en ${JSON.stringify(aviso)}`, true, bytes.toString('latin1').endsWith(aviso));
+  }
   if (aviso === 0) return igual(`${titulo}: nada`, 0, bytes.length);
   const primeros = ficheros.slice(0, aviso);
-  comprobarBytes(`${titulo}: ${primeros.join(' ')}`, compararSalida(opciones.comparador, pruebasDe(programa), primeros, bytes));
+  comprobarBytes(`${titulo}: ${primeros.join(' ')}`, salidaFrente(programa, primeros, bytes));
 }
 
 // Ejecuta en la página un caso: elige lo que se ejecuta, espera el aviso,
@@ -107,7 +115,8 @@ async function ejecutarCaso(pagina, programa, caso) {
     antes = await salidaDe(pagina);
     comprobarAviso(programa, ficheros, aviso, antes);
     const pantalla = await pagina.evaluate(() => window.cuaderno.texto());
-    comprobarPantalla('el aviso está en pantalla y el programa espera', comoTerminal(await enTerminal(pagina, antes)), pantalla);
+    const enEspera = comoTerminal(await enTerminal(pagina, antes));
+    comprobarPantalla('el aviso está en pantalla y el programa espera', enEspera, pantalla);
     // La primera línea, tecla a tecla y con una corrección; el resto, pegado
     // de una vez, como quien teclea por adelantado: el eco queda junto y el
     // programa encuentra cada línea guardada cuando la pide.
@@ -125,11 +134,12 @@ async function ejecutarCaso(pagina, programa, caso) {
   }
   await pagina.waitForFunction(() => window.cuaderno.estado !== null && window.cuaderno.pendientes === 0, null, { timeout: 20000 });
   const salida = await salidaDe(pagina);
-  comprobarBytes(`la salida estándar: ${ficheros.join(' ')}`, compararSalida(opciones.comparador, pruebasDe(programa), ficheros, salida));
+  comprobarBytes(`la salida estándar: ${ficheros.join(' ')}`, salidaFrente(programa, ficheros, salida));
   igual('el estado', estado, await pagina.evaluate(() => window.cuaderno.estado));
   // En pantalla: lo escrito hasta la primera lectura, el eco de todo lo
   // tecleado, lo demás y la nota del final.
-  const dialogo = (await enTerminal(pagina, antes)) + entrada + (await enTerminal(pagina, salida.subarray(antes.length)));
+  const resto = await enTerminal(pagina, salida.subarray(antes.length));
+  const dialogo = (await enTerminal(pagina, antes)) + entrada + resto;
   const esperada = `${comoTerminal(dialogo)}\n[El programa terminó con estado ${estado}]`;
   comprobarPantalla('el diálogo en el terminal', esperada, await pagina.evaluate(() => window.cuaderno.texto()));
   if (caso.ficheros) {
@@ -141,7 +151,7 @@ async function ejecutarCaso(pagina, programa, caso) {
     for (const [fichero, referencia] of Object.entries(caso.ficheros)) {
       if (!guardados[fichero]) continue;
       const bytes = Buffer.from(guardados[fichero]);
-      comprobarBytes(`${fichero} queda como ${referencia}`, compararFichero(opciones.comparador, pruebasDe(programa), fichero, referencia, bytes));
+      comprobarBytes(`${fichero} queda como ${referencia}`, ficheroFrente(programa, fichero, referencia, bytes));
     }
   }
 }
@@ -151,7 +161,6 @@ async function ejecutarCaso(pagina, programa, caso) {
 // y, en una línea vacía, acaba la entrada; Parar detiene el programa, que
 // vuelve a empezar con Ejecutar.
 async function probarTerminal(pagina) {
-  const carpeta = pruebasDe('punterosdemo');
   console.log('Ctrl+D:');
   await pagina.waitForFunction(() => window.cuaderno.quieto);
   await pagina.locator('#terminal').click();
@@ -161,21 +170,22 @@ async function probarTerminal(pagina) {
   await pagina.keyboard.press('Control+D');
   await pagina.waitForFunction(() => window.cuaderno.estado !== null);
   const ficheros = ['aviso.salida', 'eco_hola.salida', 'direcciones_consola.salida'];
-  comprobarBytes('la línea sin final y el fin de la entrada', compararSalida(opciones.comparador, carpeta, ficheros, await salidaDe(pagina)));
+  const salida = await salidaDe(pagina);
+  comprobarBytes('la línea sin final y el fin de la entrada', salidaFrente('punterosdemo', ficheros, salida));
   igual('el estado', 0, await pagina.evaluate(() => window.cuaderno.estado));
 
   console.log('Parar y volver a ejecutar:');
   await pagina.click('#ejecutar');
   await pagina.waitForFunction(() => window.cuaderno.quieto);
   await pagina.click('#parar');
-  igual('ya no corre', false, await pagina.evaluate(() => window.cuaderno.ejecutando));
+  igual('ya no está en marcha', false, await pagina.evaluate(() => window.cuaderno.ejecutando));
   await pagina.waitForFunction(() => window.cuaderno.pendientes === 0);
   const detenido = await pagina.evaluate(() => window.cuaderno.texto());
   igual('el terminal lo dice', true, detenido.endsWith('[Programa detenido]'));
   await pagina.click('#ejecutar');
   await pagina.waitForFunction(() => window.cuaderno.quieto);
   const antes = await salidaDe(pagina);
-  comprobarBytes('vuelve a empezar', compararSalida(opciones.comparador, carpeta, ficheros.slice(0, 1), antes));
+  comprobarBytes('vuelve a empezar', salidaFrente('punterosdemo', ficheros.slice(0, 1), antes));
   const pantalla = await pagina.evaluate(() => window.cuaderno.texto());
   comprobarPantalla('y el terminal muestra solo lo nuevo', comoTerminal(await enTerminal(pagina, antes)), pantalla);
 }

@@ -14,7 +14,7 @@ import { after, before, test } from 'node:test';
 import { leerProgramas, raiz } from '../lista.mjs';
 import { arrancarServidor, carpetaTemporal } from './servidor_local.mjs';
 
-// Sin las dependencias de npm (marked) no hay constructor que probar: la
+// Sin las dependencias de npm (`marked`) no hay constructor que probar: la
 // prueba se salta (estado 77) y dice por qué.
 let construir;
 let enlaceDelSitio;

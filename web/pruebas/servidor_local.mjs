@@ -23,7 +23,7 @@ export function sinPrivilegios() {
   return process.getuid?.() === 0 ? ['setpriv', '--reuid=65534', '--regid=65534', '--clear-groups'] : [];
 }
 
-// Arranca el servidor; cumple con { direccion, proceso, vivo() } cuando ya
+// Arranca el servidor; cumple con `{ direccion, proceso, vivo() }` cuando ya
 // escucha.
 export function arrancarServidor(carpeta) {
   const orden = [...sinPrivilegios(), process.execPath, join(web, 'servidor.mjs'), carpeta, '--puerto', '0'];
