@@ -174,6 +174,18 @@ async function probarTerminal(pagina) {
   comprobarBytes('la línea sin final y el fin de la entrada', salidaFrente('punterosdemo', ficheros, salida));
   igual('el estado', 0, await pagina.evaluate(() => window.cuaderno.estado));
 
+  // Una escritura más grande que cualquier lista de argumentos de una
+  // función: la página la guarda entera y llega entera a la prueba.
+  console.log('Una escritura de un millón de bytes:');
+  const grande = 1000000;
+  await pagina.evaluate((n) => {
+    const bytes = new Uint8Array(n).fill(0x61);
+    for (let i = 99; i < n; i += 100) bytes[i] = 0x0a;
+    window.cuaderno.recibir({ tipo: 'salida', fd: 1, bytes });
+  }, grande);
+  await pagina.waitForFunction(() => window.cuaderno.pendientes === 0, null, { timeout: 20000 });
+  igual('toda está en la salida', salida.length + grande, (await salidaDe(pagina)).length);
+
   console.log('Parar y volver a ejecutar:');
   await pagina.click('#ejecutar');
   await pagina.waitForFunction(() => window.cuaderno.quieto);
