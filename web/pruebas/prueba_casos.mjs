@@ -1,7 +1,7 @@
-// Los casos del navegador (casos.mjs) siguen a programas.txt, sin navegador:
-// cada programa de la lista tiene los suyos y no hay casos de otros, y cada
-// uno nombra ficheros que existen, una rutina solo donde hay ejecutor y un
-// aviso que cabe en lo esperado.
+// Los casos del navegador (casos.mjs) siguen a programas.txt, leída con
+// lista.mjs, sin navegador: cada programa de la lista tiene los suyos y no
+// hay casos de otros, y cada uno nombra ficheros que existen, una rutina solo
+// donde hay ejecutor y un aviso que cabe en lo esperado.
 //
 // Uso: node web/pruebas/prueba_casos.mjs
 import assert from 'node:assert/strict';
@@ -12,6 +12,14 @@ import { leerProgramas, raiz } from '../lista.mjs';
 import { casosDe, PROGRAMAS_CON_CASOS } from './casos.mjs';
 
 const programas = leerProgramas().map((c) => c.programa);
+
+test('lista.mjs lee de programas.txt solo las líneas de un capítulo', () => {
+  const texto = '# Los programas del cuaderno\n1   raizdemo   entrada y salida\r\n\n12  herenciademo  herencia, plantillas  \n';
+  assert.deepEqual(leerProgramas(texto), [
+    { capitulo: '1', programa: 'raizdemo', tema: 'entrada y salida' },
+    { capitulo: '12', programa: 'herenciademo', tema: 'herencia, plantillas' },
+  ]);
+});
 
 test('los programas con casos son los de programas.txt', () => {
   assert.deepEqual([...PROGRAMAS_CON_CASOS].sort(), [...programas].sort());
