@@ -1,8 +1,10 @@
 # El sitio del cuaderno para el navegador (carpeta web/). Solo lo usa el
 # preset web, que lo incluye tras project() con CMAKE_PROJECT_INCLUDE: al
 # final de la carpeta raíz, cuando ya existen los programas y sus
-# ejecutores, añade el sitio (build-web/sitio) y las pruebas con la etiqueta
-# navegador. Las dependencias de npm las instala antes `npm ci` en web/.
+# ejecutores, añade el sitio (build-web/sitio, un enlace simbólico a su
+# última versión: construir.mjs explica por qué) y las pruebas con la
+# etiqueta navegador. Las dependencias de npm las instala antes `npm ci` en
+# web/.
 find_program(CUADERNO_NODE node REQUIRED)
 if(NOT EXISTS ${CMAKE_SOURCE_DIR}/web/node_modules/marked/package.json)
   message(FATAL_ERROR "Faltan las dependencias de web/: ejecuta antes `npm ci` en web/ (make web lo hace).")

@@ -244,15 +244,17 @@ export function construir({ bin, sitio }) {
   sitio = resolve(sitio);
   mkdirSync(dirname(sitio), { recursive: true });
   const version = mkdtempSync(join(dirname(sitio), `.${basename(sitio)}-`));
+  let capitulos;
   try {
     chmodSync(version, 0o755);
-    const capitulos = escribirSitio(bin, version);
-    ponerEnSuSitio(version, sitio);
-    return capitulos;
+    capitulos = escribirSitio(bin, version);
   } catch (e) {
+    // Un sitio a medias no llega a servirse: queda el que había.
     rmSync(version, { recursive: true, force: true });
     throw e;
   }
+  ponerEnSuSitio(version, sitio);
+  return capitulos;
 }
 
 if (import.meta.url === pathToFileURL(resolve(process.argv[1])).href) {

@@ -7,7 +7,7 @@
 // Uso: node web/pruebas/prueba_construir.mjs
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, posix } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
@@ -126,4 +126,19 @@ test('reconstruir el sitio bajo un servidor en marcha no deja peticiones sin res
   } finally {
     servidor.proceso.kill();
   }
+});
+
+test('una construcción que falla deja el sitio que había, y nada más', () => {
+  if (!existsSync(sitio)) construir({ bin, sitio });
+  const antes = readdirSync(carpeta).sort();
+  const inicio = readFileSync(join(sitio, 'index.html'), 'utf8');
+  const wasm = join(bin, 'contenedoresdemo.wasm');
+  renameSync(wasm, `${wasm}.aparte`);
+  try {
+    assert.throws(() => construir({ bin, sitio }), /contenedoresdemo\.wasm/);
+  } finally {
+    renameSync(`${wasm}.aparte`, wasm);
+  }
+  assert.equal(readFileSync(join(sitio, 'index.html'), 'utf8'), inicio);
+  assert.deepEqual(readdirSync(carpeta).sort(), antes);
 });
