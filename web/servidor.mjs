@@ -10,7 +10,7 @@
 import { constants } from 'node:fs';
 import { open, realpath } from 'node:fs/promises';
 import { createServer } from 'node:http';
-import { extname, join, resolve, sep } from 'node:path';
+import { extname, join, relative, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
@@ -58,7 +58,7 @@ async function leerDelSitio(base, ruta) {
   try {
     const info = await fichero.stat();
     if (!info.isFile()) return null;
-    return { real, info, cuerpo: await fichero.readFile() };
+    return { relativa: relative(carpeta, real), real, info, cuerpo: await fichero.readFile() };
   } finally {
     await fichero.close();
   }
@@ -69,7 +69,8 @@ async function leerDelSitio(base, ruta) {
 export function servir(carpeta, puerto = 0, { alEnviar } = {}) {
   const base = resolve(carpeta);
 
-  // Por ruta, la última versión comprimida: la clave cambia con el fichero.
+  // Por fichero del sitio, su última versión comprimida: la clave cambia con
+  // el fichero, y las rutas que llevan al mismo comparten la entrada.
   const comprimidos = new Map();
 
   const servidor = createServer(async (peticion, respuesta) => {
@@ -80,7 +81,10 @@ export function servir(carpeta, puerto = 0, { alEnviar } = {}) {
     if (peticion.method !== 'GET' && peticion.method !== 'HEAD') return enviar(405, { Allow: 'GET, HEAD' });
     let ruta;
     try {
-      ruta = decodeURIComponent(new URL(peticion.url, 'http://127.0.0.1').pathname);
+      // Pegada al origen y no resuelta contra él: `//x.html` es la ruta
+      // //x.html, no el servidor x.html.
+      const url = peticion.url.startsWith('/') ? `http://127.0.0.1${peticion.url}` : peticion.url;
+      ruta = decodeURIComponent(new URL(url).pathname);
     } catch {
       return enviar(400);
     }
@@ -99,10 +103,10 @@ export function servir(carpeta, puerto = 0, { alEnviar } = {}) {
     const cabeceras = { ...CABECERAS, 'Content-Type': tipo, Vary: 'Accept-Encoding' };
     if (/\bgzip\b/.test(peticion.headers['accept-encoding'] ?? '')) {
       const clave = `${leido.real}:${leido.info.mtimeMs}:${leido.info.size}`;
-      if (comprimidos.get(ruta)?.clave !== clave) {
-        comprimidos.set(ruta, { clave, bytes: gzipSync(cuerpo, { level: 9 }) });
+      if (comprimidos.get(leido.relativa)?.clave !== clave) {
+        comprimidos.set(leido.relativa, { clave, bytes: gzipSync(cuerpo, { level: 9 }) });
       }
-      cuerpo = comprimidos.get(ruta).bytes;
+      cuerpo = comprimidos.get(leido.relativa).bytes;
       cabeceras['Content-Encoding'] = 'gzip';
     }
     cabeceras['Content-Length'] = cuerpo.length;

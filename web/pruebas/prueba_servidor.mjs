@@ -71,6 +71,22 @@ for (const caso of CASOS) {
   });
 }
 
+// Con gzip, el cuerpo comprimido se guarda por fichero: cambiar el fichero
+// cambia lo servido, y dos rutas al mismo fichero dan lo mismo.
+test('con gzip se sirve siempre la versión actual del fichero', async () => {
+  const pedir = async (ruta) => {
+    const respuesta = await fetch(new URL(ruta, servidor.direccion), { headers: { 'Accept-Encoding': 'gzip' } });
+    assert.equal(respuesta.headers.get('content-encoding'), 'gzip');
+    return respuesta.text();
+  };
+  const fichero = join(sitio, 'cambia.json');
+  writeFileSync(fichero, '"primero"\n');
+  assert.equal(await pedir('cambia.json'), '"primero"\n');
+  writeFileSync(fichero, '"el segundo, más largo"\n');
+  assert.equal(await pedir('cambia.json'), '"el segundo, más largo"\n');
+  assert.equal(await pedir('.//cambia.json'), '"el segundo, más largo"\n');
+});
+
 // Un fichero que se crea y se borra sin parar, pedido a la vez: cada
 // respuesta es el fichero entero o un 404, y el servidor sigue sirviendo.
 test('un fichero que desaparece entre peticiones no detiene el servidor', async () => {
