@@ -85,6 +85,28 @@ const marked = new Marked({
   },
 });
 
+// Cada título con su ancla, la que le pone GitHub al mostrar el .md
+// (minúsculas, sin puntuación, un guion por cada blanco; un título repetido
+// lleva -1, -2…): un enlace como `../GLOSARIO.md#rutina` lleva al mismo
+// título en el repositorio y en el sitio.
+export function conAnclas(html) {
+  const vistas = new Map();
+  return html.replace(/<h([1-6])>(.*?)<\/h\1>/g, (_, nivel, contenido) => {
+    const texto = contenido.replace(/<[^>]*>/g, '').replace(/&[#a-z0-9]+;/gi, '');
+    let ancla = texto
+      .trim()
+      .toLowerCase()
+      .replace(/[^\p{L}\p{N}\s_-]/gu, '')
+      .replace(/\s/g, '-');
+    const repetido = vistas.get(ancla) ?? 0;
+    vistas.set(ancla, repetido + 1);
+    if (repetido) ancla += `-${repetido}`;
+    return `<h${nivel} id="${ancla}">${contenido}</h${nivel}>`;
+  });
+}
+
+const pagina = (markdown) => conAnclas(marked.parse(markdown));
+
 function plantilla({ titulo, cuerpo, guiones = '' }) {
   return `<!DOCTYPE html>
 <html lang="es">
@@ -143,7 +165,7 @@ function paginaCapitulo(c, rutinas, anterior, siguiente) {
     cuerpo: `<nav><a href="index.html">Capítulos</a> <a href="glosario.html">Glosario</a> ${enlace(anterior, '←')} ${enlace(siguiente, '→')}</nav>
 <div class="capitulo">
 <article>
-${marked.parse(readme)}
+${pagina(readme)}
 </article>
 <section class="consola" aria-label="Terminal">
 <div class="mandos">
@@ -173,7 +195,7 @@ function paginaGlosario() {
     titulo,
     cuerpo: `<nav><a href="index.html">Capítulos</a></nav>
 <main class="glosario">
-${marked.parse(texto)}
+${pagina(texto)}
 </main>`,
   });
 }

@@ -18,8 +18,9 @@ import { arrancarServidor, carpetaTemporal } from './servidor_local.mjs';
 // prueba se salta (estado 77) y dice por qué.
 let construir;
 let enlaceDelSitio;
+let conAnclas;
 try {
-  ({ construir, enlaceDelSitio } = await import('../construir.mjs'));
+  ({ construir, enlaceDelSitio, conAnclas } = await import('../construir.mjs'));
 } catch (e) {
   if (e.code !== 'ERR_MODULE_NOT_FOUND') throw e;
   console.log(`Sin las dependencias de web/ (ejecuta npm ci en web/): ${e.message}`);
@@ -71,16 +72,35 @@ for (const [enlace, esperado] of ENLACES) {
   });
 }
 
-test('cada enlace del sitio lleva a un fichero del sitio, el glosario incluido', () => {
+const TITULOS = [
+  ['<h1>Glosario</h1>', '<h1 id="glosario">Glosario</h1>'],
+  ['<h2>¿Qué se aprende?</h2>', '<h2 id="qué-se-aprende">¿Qué se aprende?</h2>'],
+  ['<h3>Constructor de copia</h3>', '<h3 id="constructor-de-copia">Constructor de copia</h3>'],
+  ['<h3><code>make run</code> y <code>make comparar</code></h3>', '<h3 id="make-run-y-make-comparar"><code>make run</code> y <code>make comparar</code></h3>'],
+  ['<h2>Ejecutarlo</h2><h2>Ejecutarlo</h2>', '<h2 id="ejecutarlo">Ejecutarlo</h2><h2 id="ejecutarlo-1">Ejecutarlo</h2>'],
+  ['<h2>Entrada &amp; salida</h2>', '<h2 id="entrada--salida">Entrada &amp; salida</h2>'],
+];
+
+for (const [html, esperado] of TITULOS) {
+  test(`el título ${html} lleva su ancla`, () => {
+    assert.equal(conAnclas(html), esperado);
+  });
+}
+
+test('cada enlace del sitio lleva a un fichero del sitio y a un ancla que tiene, el glosario incluido', () => {
   construir({ bin, sitio });
   const paginas = readdirSync(sitio).filter((f) => f.endsWith('.html'));
   assert.ok(paginas.includes('glosario.html'));
+  const leer = (pagina) => readFileSync(join(sitio, pagina), 'utf8');
   for (const pagina of paginas) {
-    const html = readFileSync(join(sitio, pagina), 'utf8');
-    for (const [, destino] of html.matchAll(/(?:href|src)="([^"#]+)(?:#[^"]*)?"/g)) {
+    for (const [, destino, ancla] of leer(pagina).matchAll(/(?:href|src)="([^"#]*)(?:#([^"]*))?"/g)) {
       if (/^[a-z]+:/.test(destino)) continue;
-      const ruta = posix.normalize(destino);
+      const ruta = posix.normalize(destino || pagina);
       assert.ok(!ruta.startsWith('..') && existsSync(join(sitio, ruta)), `${pagina}: ${destino} no está en el sitio`);
+      if (ancla) {
+        const id = `id="${decodeURIComponent(ancla)}"`;
+        assert.ok(leer(ruta).includes(id), `${pagina}: ${ruta} no tiene el ancla #${ancla}`);
+      }
     }
   }
 });
