@@ -1,8 +1,10 @@
 # El sitio del cuaderno para el navegador (carpeta web/). Solo lo usa el
 # preset web, que lo incluye tras project() con CMAKE_PROJECT_INCLUDE: al
 # final de la carpeta raíz, cuando ya existen los programas y sus
-# ejecutores, añade el sitio (build-web/sitio) y las pruebas con la etiqueta
-# navegador. Las dependencias de npm las instala antes `npm ci` en web/.
+# ejecutores, añade el sitio (build-web/sitio, un enlace simbólico a su
+# última versión: construir.mjs explica por qué) y las pruebas con la
+# etiqueta navegador. Las dependencias de npm las instala antes `npm ci` en
+# web/.
 find_program(CUADERNO_NODE node REQUIRED)
 if(NOT EXISTS ${CMAKE_SOURCE_DIR}/web/node_modules/marked/package.json)
   message(FATAL_ERROR "Faltan las dependencias de web/: ejecuta antes `npm ci` en web/ (make web lo hace).")
@@ -12,7 +14,8 @@ enable_testing()
 function(_cuaderno_web)
   set(_web ${CMAKE_SOURCE_DIR}/web)
   set(_sitio ${CMAKE_BINARY_DIR}/sitio)
-  set(_dependencias ${CMAKE_SOURCE_DIR}/programas.txt ${_web}/construir.mjs ${_web}/lista.mjs
+  set(_dependencias ${CMAKE_SOURCE_DIR}/programas.txt ${CMAKE_SOURCE_DIR}/GLOSARIO.md
+    ${_web}/construir.mjs ${_web}/cabeceras.mjs ${_web}/lista.mjs
     ${_web}/pagina/capitulo.js ${_web}/pagina/consola.js ${_web}/pagina/estilo.css
     ${_web}/pagina/trabajador.js ${_web}/package-lock.json)
   foreach(p IN LISTS CUADERNO_PROGRAMAS)
@@ -34,11 +37,17 @@ function(_cuaderno_web)
 
   # Cada programa en su página, en el chromium del sistema, y lo que el
   # terminal hace además de leer líneas; las capturas quedan en
-  # build-web/capturas.
+  # build-web/capturas. Los bytes y los ficheros los compara el comparador
+  # del anfitrión: el de build/ (make test), si no se da otro en
+  # CUADERNO_TRANSCRIPCION.
+  set(_comparador ${CUADERNO_TRANSCRIPCION})
+  if(NOT _comparador)
+    set(_comparador ${CMAKE_SOURCE_DIR}/build/pruebas/transcripcion)
+  endif()
   foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal)
     add_test(NAME navegador.${p}
       COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio}
-        --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
+        --comparador ${_comparador} --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
     set_tests_properties(navegador.${p} PROPERTIES LABELS "navegador;${p}" TIMEOUT 120)
   endforeach()
 endfunction()

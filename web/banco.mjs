@@ -1,8 +1,9 @@
 // Banco de medidas del sitio (no es una prueba: solo informa). Para cada
 // programa, con la caché vacía y el servidor local en loopback: los bytes
-// que manda el servidor (con gzip, sin cabeceras) del programa (su .js y su .wasm) y de la página
-// entera, y el tiempo desde que se pide la página hasta el primer aviso (la
-// primera lectura del teclado; excepcionesdemo no lee: hasta que termina).
+// que manda el servidor (con gzip, sin cabeceras) del programa (su .js y su
+// .wasm) y de la página entera, y el tiempo desde que se pide la página hasta
+// el primer aviso (la primera lectura del teclado; si el programa no lee,
+// hasta que termina).
 // Escribe una tabla en Markdown; la mediana de VECES cargas (5 si no se dice).
 //
 // Uso: node web/banco.mjs --sitio build-web/sitio [--veces N]
@@ -40,15 +41,8 @@ try {
       const pagina = await contexto.newPage();
       enviados = [];
       await pagina.goto(`${direccion}${programa}.html`);
-      await pagina.waitForFunction(
-        () => window.cuaderno && (window.cuaderno.primerAviso !== null || window.cuaderno.estado !== null),
-      );
-      tiempos.push(
-        await pagina.evaluate(() => {
-          const c = window.cuaderno;
-          return c.primerAviso ?? c.inicio + (performance.now() - c.inicio);
-        }),
-      );
+      await pagina.waitForFunction(() => window.cuaderno && window.cuaderno.hastaElAviso !== null);
+      tiempos.push(await pagina.evaluate(() => window.cuaderno.hastaElAviso));
       delPrograma = 0;
       total = 0;
       for (const { ruta, bytes } of enviados) {

@@ -1,36 +1,45 @@
 // Construye el sitio del cuaderno a partir de los programas ya construidos
-// con el preset web: la página de inicio con los capítulos de programas.txt
-// y, para cada uno, su README.md en HTML junto al terminal.
+// con el preset web: la página de inicio con los capítulos de programas.txt,
+// para cada uno su README.md en HTML junto al terminal, y el glosario.
 //
 // Uso: node web/construir.mjs --bin build-web/bin --sitio build-web/sitio
 //
 // Las páginas son las del repositorio, leídas y convertidas aquí, nunca
 // copiadas a mano. Las rutinas de cada ejecutor salen del propio ejecutor:
 // sin argumentos lista las suyas en la salida de error, con estado 2.
+//
+// El sitio nuevo se construye en una carpeta aparte, y solo cuando está
+// entero pasa a ser el sitio: un servidor que sirve el anterior nunca ve una
+// carpeta a medias (ponerEnSuSitio).
 
 import { spawnSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  chmodSync,
+  copyFileSync,
+  existsSync,
+  lstatSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  readlinkSync,
+  renameSync,
+  rmSync,
+  symlinkSync,
+  writeFileSync,
+} from 'node:fs';
 import { createRequire } from 'node:module';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { basename, dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { Marked } from 'marked';
+import { ficheroHeaders } from './cabeceras.mjs';
 import { leerProgramas, raiz } from './lista.mjs';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
 
-const { values: opciones } = parseArgs({
-  options: { bin: { type: 'string' }, sitio: { type: 'string' } },
-});
-if (!opciones.bin || !opciones.sitio) {
-  console.error('Uso: node web/construir.mjs --bin CARPETA --sitio CARPETA');
-  process.exit(2);
-}
-const bin = resolve(opciones.bin);
-const sitio = resolve(opciones.sitio);
-
-// La lista de uso de un ejecutor: "  nombre" y debajo "      descripción".
+// La lista de uso de un ejecutor: `  nombre` y debajo `      descripción`.
 function leerRutinas(uso) {
   const rutinas = [];
   const lineas = uso.split('\n');
@@ -42,7 +51,7 @@ function leerRutinas(uso) {
   return rutinas;
 }
 
-function rutinasDe(programa) {
+function rutinasDe(bin, programa) {
   if (!existsSync(join(raiz, programa, 'ejecutor.cpp'))) return [];
   const ejecutor = join(bin, `${programa}-ejercicios.js`);
   const r = spawnSync(process.execPath, [ejecutor], { encoding: 'latin1', stdio: 'pipe' });
@@ -57,16 +66,46 @@ function html(texto) {
   return texto.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 }
 
-// Los enlaces entre páginas del repositorio pasan a ser enlaces entre páginas
-// del sitio.
+// Un enlace entre páginas del repositorio, como enlace entre páginas del
+// sitio, que las tiene todas en una carpeta: el README de un capítulo es
+// su página, el de la raíz, la de inicio, y GLOSARIO.md, glosario.html. Los
+// demás enlaces quedan como están.
+export function enlaceDelSitio(href) {
+  const capitulo = /^(?:\.\.\/)?(?:([a-z]+)\/)?README\.md(#.*)?$/.exec(href);
+  if (capitulo) return `${capitulo[1] ?? 'index'}.html${capitulo[2] ?? ''}`;
+  const glosario = /^(?:\.\.\/)?GLOSARIO\.md(#.*)?$/.exec(href);
+  if (glosario) return `glosario.html${glosario[1] ?? ''}`;
+  return href;
+}
+
 const marked = new Marked({
   gfm: true,
   walkTokens(token) {
-    if (token.type !== 'link') return;
-    const m = /^(?:\.\.\/)?(?:([a-z]+)\/)?README\.md(#.*)?$/.exec(token.href);
-    if (m) token.href = `${m[1] ?? 'index'}.html${m[2] ?? ''}`;
+    if (token.type === 'link') token.href = enlaceDelSitio(token.href);
   },
 });
+
+// Cada título con su ancla, la que le pone GitHub al mostrar el .md
+// (minúsculas, sin puntuación, un guion por cada blanco; un título repetido
+// lleva -1, -2…): un enlace como `../GLOSARIO.md#rutina` lleva al mismo
+// título en el repositorio y en el sitio.
+export function conAnclas(html) {
+  const vistas = new Map();
+  return html.replace(/<h([1-6])>(.*?)<\/h\1>/g, (_, nivel, contenido) => {
+    const texto = contenido.replace(/<[^>]*>/g, '').replace(/&[#a-z0-9]+;/gi, '');
+    let ancla = texto
+      .trim()
+      .toLowerCase()
+      .replace(/[^\p{L}\p{N}\s_-]/gu, '')
+      .replace(/\s/g, '-');
+    const repetido = vistas.get(ancla) ?? 0;
+    vistas.set(ancla, repetido + 1);
+    if (repetido) ancla += `-${repetido}`;
+    return `<h${nivel} id="${ancla}">${contenido}</h${nivel}>`;
+  });
+}
+
+const pagina = (markdown) => conAnclas(marked.parse(markdown));
 
 function plantilla({ titulo, cuerpo, guiones = '' }) {
   return `<!DOCTYPE html>
@@ -96,7 +135,8 @@ function paginaInicio(capitulos) {
     titulo: 'Cuaderno de ejercicios de C++',
     cuerpo: `<main class="inicio">
 <h1>Cuaderno de ejercicios de C++</h1>
-<p>Un programa de consola por capítulo. Cada página muestra el capítulo y, a su lado, un terminal donde corre el programa: lo que escribe son los mismos bytes que en Linux, y lo que se teclea llega como en el terminal del estudiante.</p>
+<p>Un programa de consola por capítulo. Cada página muestra el capítulo y, a su lado, un terminal donde se ejecuta el programa: escribe los mismos bytes que en Linux, y lo que tecleas le llega como en tu terminal.</p>
+<p>Los términos del cuaderno están en el <a href="glosario.html">glosario</a>.</p>
 <table>
 <thead><tr><th>Capítulo</th><th>Programa</th><th>Tema</th></tr></thead>
 <tbody>
@@ -122,10 +162,10 @@ function paginaCapitulo(c, rutinas, anterior, siguiente) {
     guiones: `<script src="xterm.js"></script>
 <script type="module" src="capitulo.js"></script>
 `,
-    cuerpo: `<nav><a href="index.html">Capítulos</a> ${enlace(anterior, '←')} ${enlace(siguiente, '→')}</nav>
+    cuerpo: `<nav><a href="index.html">Capítulos</a> <a href="glosario.html">Glosario</a> ${enlace(anterior, '←')} ${enlace(siguiente, '→')}</nav>
 <div class="capitulo">
 <article>
-${marked.parse(readme)}
+${pagina(readme)}
 </article>
 <section class="consola" aria-label="Terminal">
 <div class="mandos">
@@ -147,41 +187,106 @@ ${marked.parse(readme)}
   });
 }
 
-// Cabeceras para un alojamiento estático que las lee de un fichero _headers:
-// sin ellas no hay SharedArrayBuffer.
-const CABECERAS = `/*
-  Cross-Origin-Opener-Policy: same-origin
-  Cross-Origin-Embedder-Policy: require-corp
-  Cross-Origin-Resource-Policy: same-origin
-  X-Content-Type-Options: nosniff
-`;
+// El glosario, sin terminal: la página de GLOSARIO.md con su título.
+function paginaGlosario() {
+  const texto = readFileSync(join(raiz, 'GLOSARIO.md'), 'utf8');
+  const titulo = /^# +(.+)$/m.exec(texto)?.[1] ?? 'Glosario';
+  return plantilla({
+    titulo,
+    cuerpo: `<nav><a href="index.html">Capítulos</a></nav>
+<main class="glosario">
+${pagina(texto)}
+</main>`,
+  });
+}
 
-function construir() {
+// Escribe el sitio entero en la carpeta destino, que existe y está vacía.
+function escribirSitio(bin, destino) {
   const capitulos = leerProgramas();
-  rmSync(sitio, { recursive: true, force: true });
-  mkdirSync(join(sitio, 'programas'), { recursive: true });
+  mkdirSync(join(destino, 'programas'));
   const xterm = dirname(require.resolve('@xterm/xterm/package.json'));
-  copyFileSync(join(xterm, 'lib', 'xterm.js'), join(sitio, 'xterm.js'));
-  copyFileSync(join(xterm, 'css', 'xterm.css'), join(sitio, 'xterm.css'));
+  copyFileSync(join(xterm, 'lib', 'xterm.js'), join(destino, 'xterm.js'));
+  copyFileSync(join(xterm, 'css', 'xterm.css'), join(destino, 'xterm.css'));
   for (const f of ['estilo.css', 'consola.js', 'capitulo.js', 'trabajador.js']) {
-    copyFileSync(join(web, 'pagina', f), join(sitio, f));
+    copyFileSync(join(web, 'pagina', f), join(destino, f));
   }
-  writeFileSync(join(sitio, '_headers'), CABECERAS);
-  writeFileSync(join(sitio, 'index.html'), paginaInicio(capitulos));
+  // Para un alojamiento estático que lee las cabeceras de un fichero _headers.
+  writeFileSync(join(destino, '_headers'), ficheroHeaders());
+  writeFileSync(join(destino, 'index.html'), paginaInicio(capitulos));
+  writeFileSync(join(destino, 'glosario.html'), paginaGlosario());
   capitulos.forEach((c, i) => {
-    const rutinas = rutinasDe(c.programa);
+    const rutinas = rutinasDe(bin, c.programa);
     const ejecutables = [c.programa, ...(rutinas.length ? [`${c.programa}-ejercicios`] : [])];
     for (const e of ejecutables) {
       for (const ext of ['js', 'wasm']) {
-        copyFileSync(join(bin, `${e}.${ext}`), join(sitio, 'programas', `${e}.${ext}`));
+        copyFileSync(join(bin, `${e}.${ext}`), join(destino, 'programas', `${e}.${ext}`));
       }
     }
     writeFileSync(
-      join(sitio, `${c.programa}.html`),
+      join(destino, `${c.programa}.html`),
       paginaCapitulo(c, rutinas, capitulos[i - 1], capitulos[i + 1]),
     );
   });
-  console.log(`Sitio en ${sitio}: ${capitulos.length} capítulos`);
+  return capitulos.length;
 }
 
-construir();
+// Una carpeta que no se vacía con rename no se puede sustituir de una vez:
+// el sitio es un enlace simbólico a la versión en uso, y otro enlace, hecho
+// al lado, lo sustituye con un solo rename. La versión anterior queda hasta
+// la construcción siguiente, para que la página que se cargaba durante el
+// cambio termine con sus propios ficheros; las más viejas se borran. Un
+// sitio que aún es una carpeta (de una construcción de antes) pasa a ser la
+// versión anterior.
+function ponerEnSuSitio(version, sitio) {
+  const carpeta = dirname(sitio);
+  const prefijo = `.${basename(sitio)}-`;
+  let anterior = null;
+  if (existsSync(sitio)) {
+    if (lstatSync(sitio).isSymbolicLink()) {
+      anterior = resolve(carpeta, readlinkSync(sitio));
+    } else {
+      anterior = mkdtempSync(join(carpeta, prefijo));
+      renameSync(sitio, anterior);
+    }
+  }
+  const enlace = join(carpeta, `${prefijo}enlace-${process.pid}`);
+  rmSync(enlace, { force: true });
+  symlinkSync(basename(version), enlace);
+  renameSync(enlace, sitio);
+  for (const nombre of readdirSync(carpeta)) {
+    const ruta = join(carpeta, nombre);
+    if (nombre.startsWith(prefijo) && ruta !== version && ruta !== anterior) {
+      rmSync(ruta, { recursive: true, force: true });
+    }
+  }
+}
+
+export function construir({ bin, sitio }) {
+  bin = resolve(bin);
+  sitio = resolve(sitio);
+  mkdirSync(dirname(sitio), { recursive: true });
+  const version = mkdtempSync(join(dirname(sitio), `.${basename(sitio)}-`));
+  let capitulos;
+  try {
+    chmodSync(version, 0o755);
+    capitulos = escribirSitio(bin, version);
+  } catch (e) {
+    // Un sitio a medias no llega a servirse: queda el que había.
+    rmSync(version, { recursive: true, force: true });
+    throw e;
+  }
+  ponerEnSuSitio(version, sitio);
+  return capitulos;
+}
+
+if (import.meta.url === pathToFileURL(resolve(process.argv[1])).href) {
+  const { values: opciones } = parseArgs({
+    options: { bin: { type: 'string' }, sitio: { type: 'string' } },
+  });
+  if (!opciones.bin || !opciones.sitio) {
+    console.error('Uso: node web/construir.mjs --bin CARPETA --sitio CARPETA');
+    process.exit(2);
+  }
+  const capitulos = construir(opciones);
+  console.log(`Sitio en ${resolve(opciones.sitio)}: ${capitulos} capítulos`);
+}

@@ -1,17 +1,20 @@
 // Servidor local del sitio: solo en 127.0.0.1, solo GET y HEAD, solo los
-// ficheros de la carpeta del sitio. Manda las cabeceras COOP y COEP, sin las
-// que el navegador no da SharedArrayBuffer a la página (el programa lee del
-// teclado con Atomics.wait), y comprime con gzip lo que el navegador acepte.
+// ficheros de la carpeta del sitio (un enlace simbólico que lleva fuera de
+// ella no se sigue). Manda las cabeceras del sitio (cabeceras.mjs) y
+// comprime con gzip lo que el navegador acepte. Un fichero que no se puede
+// leer es una respuesta de error, nunca el fin del servidor.
 //
 // Uso: node web/servidor.mjs CARPETA [--puerto N]   (0: uno libre cualquiera)
 // Escribe la dirección en la salida estándar, en una línea.
 
-import { readFile, stat } from 'node:fs/promises';
+import { constants } from 'node:fs';
+import { open, realpath } from 'node:fs/promises';
 import { createServer } from 'node:http';
-import { extname, join, resolve, sep } from 'node:path';
+import { extname, join, relative, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
+import { CABECERAS_DEL_SITIO } from './cabeceras.mjs';
 
 const TIPOS = {
   '.html': 'text/html; charset=utf-8',
@@ -22,50 +25,88 @@ const TIPOS = {
   '.json': 'application/json',
 };
 
-const CABECERAS = {
-  'Cross-Origin-Opener-Policy': 'same-origin',
-  'Cross-Origin-Embedder-Policy': 'require-corp',
-  'Cross-Origin-Resource-Policy': 'same-origin',
-  'X-Content-Type-Options': 'nosniff',
-  'Cache-Control': 'no-cache',
+const CABECERAS = { ...CABECERAS_DEL_SITIO, 'Cache-Control': 'no-cache' };
+
+const TEXTOS = {
+  400: 'Dirección mal formada\n',
+  403: 'Sin permiso para leerlo\n',
+  404: 'No existe\n',
+  405: 'Método no admitido\n',
+  500: 'No se pudo leer\n',
 };
+
+// El estado de un error al abrir o leer: lo que no está (o no es un camino)
+// no existe; lo que el sistema no deja leer, prohibido; lo demás, un fallo
+// del servidor.
+function codigoDe(error) {
+  if (['ENOENT', 'ENOTDIR', 'ELOOP', 'ENAMETOOLONG'].includes(error.code)) return 404;
+  if (['EACCES', 'EPERM'].includes(error.code)) return 403;
+  return 500;
+}
+
+// El contenido de la ruta dentro de la carpeta, o null si no es un fichero
+// del sitio. La carpeta se resuelve en cada petición, porque construir.mjs la
+// sustituye entera, y el fichero se resuelve desde ella: su sitio real, con
+// los enlaces simbólicos seguidos, debe quedar dentro. Se lee del mismo
+// descriptor que se comprueba: borrarlo entre medias no cambia lo leído.
+// O_NONBLOCK, porque abrir una tubería con nombre esperaría a quien escriba.
+async function leerDelSitio(base, ruta) {
+  const carpeta = await realpath(base);
+  const real = await realpath(join(carpeta, ruta));
+  if (!real.startsWith(carpeta + sep)) return null;
+  const fichero = await open(real, constants.O_RDONLY | constants.O_NONBLOCK);
+  try {
+    const info = await fichero.stat();
+    if (!info.isFile()) return null;
+    return { relativa: relative(carpeta, real), real, info, cuerpo: await fichero.readFile() };
+  } finally {
+    await fichero.close();
+  }
+}
 
 // alEnviar(ruta, bytes), si se da, sabe cuántos bytes de cuerpo salen por
 // cada respuesta (el banco de medidas lo usa).
 export function servir(carpeta, puerto = 0, { alEnviar } = {}) {
   const base = resolve(carpeta);
+
+  // Por fichero del sitio, su última versión comprimida: la clave cambia con
+  // el fichero, y las rutas que llevan al mismo comparten la entrada.
   const comprimidos = new Map();
 
   const servidor = createServer(async (peticion, respuesta) => {
-    const enviar = (codigo, texto) => {
-      respuesta.writeHead(codigo, { ...CABECERAS, 'Content-Type': 'text/plain; charset=utf-8' });
-      respuesta.end(peticion.method === 'HEAD' ? undefined : texto);
+    const enviar = (codigo, extra = {}) => {
+      respuesta.writeHead(codigo, { ...CABECERAS, 'Content-Type': 'text/plain; charset=utf-8', ...extra });
+      respuesta.end(peticion.method === 'HEAD' ? undefined : TEXTOS[codigo]);
     };
-    if (peticion.method !== 'GET' && peticion.method !== 'HEAD') return enviar(405, 'Método no admitido\n');
+    if (peticion.method !== 'GET' && peticion.method !== 'HEAD') return enviar(405, { Allow: 'GET, HEAD' });
     let ruta;
     try {
-      ruta = decodeURIComponent(new URL(peticion.url, 'http://127.0.0.1').pathname);
+      // Pegada al origen y no resuelta contra él: `//x.html` es la ruta
+      // //x.html, no el servidor x.html.
+      const url = peticion.url.startsWith('/') ? `http://127.0.0.1${peticion.url}` : peticion.url;
+      ruta = decodeURIComponent(new URL(url).pathname);
     } catch {
-      return enviar(400, 'Dirección mal formada\n');
+      return enviar(400);
     }
     if (ruta.endsWith('/')) ruta += 'index.html';
-    const fichero = resolve(join(base, ruta));
-    const tipo = TIPOS[extname(fichero)];
+    const tipo = TIPOS[extname(ruta)];
     // Nada fuera de la carpeta, ni nada que no sea del sitio (`_headers`, por ejemplo).
-    if (!fichero.startsWith(base + sep) || ruta.includes('\0') || !tipo) return enviar(404, 'No existe\n');
-    let info;
+    if (!resolve(join(base, ruta)).startsWith(base + sep) || ruta.includes('\0') || !tipo) return enviar(404);
+    let leido;
     try {
-      info = await stat(fichero);
-    } catch {
-      return enviar(404, 'No existe\n');
+      leido = await leerDelSitio(base, ruta);
+    } catch (e) {
+      return enviar(codigoDe(e));
     }
-    if (!info.isFile()) return enviar(404, 'No existe\n');
-    let cuerpo = await readFile(fichero);
+    if (!leido) return enviar(404);
+    let { cuerpo } = leido;
     const cabeceras = { ...CABECERAS, 'Content-Type': tipo, Vary: 'Accept-Encoding' };
     if (/\bgzip\b/.test(peticion.headers['accept-encoding'] ?? '')) {
-      const clave = `${fichero}:${info.mtimeMs}:${info.size}`;
-      if (!comprimidos.has(clave)) comprimidos.set(clave, gzipSync(cuerpo, { level: 9 }));
-      cuerpo = comprimidos.get(clave);
+      const clave = `${leido.real}:${leido.info.mtimeMs}:${leido.info.size}`;
+      if (comprimidos.get(leido.relativa)?.clave !== clave) {
+        comprimidos.set(leido.relativa, { clave, bytes: gzipSync(cuerpo, { level: 9 }) });
+      }
+      cuerpo = comprimidos.get(leido.relativa).bytes;
       cabeceras['Content-Encoding'] = 'gzip';
     }
     cabeceras['Content-Length'] = cuerpo.length;

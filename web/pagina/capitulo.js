@@ -22,7 +22,7 @@ function mostrar() {
   botonParar.disabled = !consola.ejecutando;
   botonBorrar.disabled = consola.ejecutando;
   if (consola.ejecutando) {
-    estado.textContent = 'En marcha: teclea en el terminal (Intro entrega la línea, Ctrl+D acaba la entrada, Ctrl+C lo detiene).';
+    estado.textContent = 'En marcha: teclea en el terminal (Intro entrega la línea, Ctrl+D acaba la entrada, Ctrl+C detiene el programa).';
   } else if (consola.estado !== null) {
     estado.textContent = `Terminó con estado ${consola.estado}.`;
   } else {
@@ -65,7 +65,7 @@ describir();
 // mandó las cabeceras COOP y COEP.
 if (!self.crossOriginIsolated) {
   estado.textContent =
-    'Este servidor no manda las cabeceras Cross-Origin-Opener-Policy y Cross-Origin-Embedder-Policy: sin ellas el programa no puede leer del teclado (mira el README).';
+    'Este servidor no manda las cabeceras Cross-Origin-Opener-Policy y Cross-Origin-Embedder-Policy, y sin ellas el programa no puede leer del teclado. Sirve el sitio con «make web», que las manda.';
   botonEjecutar.disabled = true;
 } else {
   ejecutar();

@@ -4,9 +4,10 @@
 // y Ctrl+D acaba la entrada. Lo que se teclea antes de que el programa lo
 // pida espera en la cola, con su eco ya en pantalla.
 //
-// Los programas escriben Windows-1252: la página decodifica cada byte para
-// mostrarlo y codifica lo tecleado de vuelta ("ñ" es 0xF1 en los dos
-// sentidos). Un carácter que no existe en Windows-1252 se teclea como "?".
+// Los programas escriben Latin-1, que para las letras del castellano coincide
+// con Windows-1252: la página decodifica cada byte como Windows-1252 para
+// mostrarlo y codifica lo tecleado de vuelta (la «ñ» es 0xF1 en los dos
+// sentidos). Un carácter que no existe en Windows-1252 se teclea como `?`.
 
 'use strict';
 
@@ -86,6 +87,8 @@ export class Consola {
     this.alCambiar = alCambiar;
     this.trabajador = null;
     this.estado = null;
+    this.primerAviso = null;
+    this.fin = null;
     this.salida = [];
     this.errores = [];
     this.pendientes = 0;
@@ -123,6 +126,14 @@ export class Consola {
     });
   }
 
+  // Cuándo pidió el programa su primera lectura o, si no lee, cuándo
+  // terminó, en el reloj de `performance.now()`, que empieza cuando se pide
+  // la página; null mientras no pasa ninguna de las dos cosas. El banco de
+  // medidas lo usa.
+  get hastaElAviso() {
+    return this.primerAviso ?? this.fin;
+  }
+
   get ejecutando() {
     return this.trabajador !== null;
   }
@@ -151,8 +162,8 @@ export class Consola {
     this.cola = [];
     this.esperando = false;
     this.columnaCero = true;
-    this.inicio = performance.now();
     this.primerAviso = null;
+    this.fin = null;
 
     const control = new SharedArrayBuffer(8);
     const datos = new SharedArrayBuffer(ZONA);
@@ -175,7 +186,7 @@ export class Consola {
     this.terminal.focus();
   }
 
-  // Detiene el programa que corre; los ficheros quedan como estaban en su
+  // Detiene el programa en marcha; los ficheros quedan como estaban en su
   // última lectura.
   parar(avisar = true) {
     if (!this.trabajador) return;
@@ -190,7 +201,10 @@ export class Consola {
   recibir(m) {
     switch (m.tipo) {
       case 'salida': {
-        (m.fd === 2 ? this.errores : this.salida).push(...m.bytes);
+        // Byte a byte: `push(...bytes)` pasa cada byte como un argumento, y
+        // por encima de unos 100 000 la llamada no cabe en la pila.
+        const destino = m.fd === 2 ? this.errores : this.salida;
+        for (const b of m.bytes) destino.push(b);
         const texto = WINDOWS_1252.decode(m.bytes);
         if (texto.length) {
           this.escribir(texto);
@@ -217,6 +231,7 @@ export class Consola {
   }
 
   acabar(estado) {
+    this.fin = performance.now();
     this.estado = estado;
     this.trabajador.terminate();
     this.trabajador = null;
@@ -260,7 +275,7 @@ export class Consola {
         this.eco('\b \b'.repeat(this.linea.length));
         this.linea = [];
       } else if (c === '\x04') {
-        // Como en un terminal: con la línea a medias, la entrega sin fin de
+        // Como en un terminal: con la línea a medias, la entrega sin salto de
         // línea; con la línea vacía, el fin de la entrada.
         this.cola.push(this.linea.length ? Uint8Array.from(this.linea) : null);
         this.linea = [];

@@ -1,9 +1,9 @@
 // Un programa del cuaderno, construido con emscripten, dentro de un Worker.
 //
 // La consola es la de un terminal: cada escritura en los descriptores 1 y 2
-// sale tal cual hacia la página, en bytes (Windows-1252, sin convertir), y
+// sale tal cual hacia la página, en bytes (Latin-1, sin convertir), y
 // el descriptor 1 sigue siendo un terminal, así que stdio lo vacía en cada
-// fin de línea. Una lectura del descriptor 0 que no tiene nada pendiente
+// salto de línea. Una lectura del descriptor 0 que no tiene nada pendiente
 // pide una línea a la página y se bloquea con Atomics.wait sobre la memoria
 // compartida hasta que llega: el programa no sabe que está en un navegador.
 //

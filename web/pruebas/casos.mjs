@@ -1,11 +1,15 @@
-// Una transcripción de referencia de cada programa, para teclearla en su
-// página: la rutina del ejecutor (ninguna: el programa), lo que se teclea,
-// los ficheros esperados de <programa>/pruebas/ y el estado. `aviso` cuenta
-// los ficheros esperados que ya deben estar en pantalla, con el programa
-// esperando, antes de teclear (o es el texto con el que acaba lo que debe
-// estar en pantalla): el aviso sale antes de leer. La entrada se
-// escribe como se teclea ("ñ" es la tecla, la página la manda como 0xF1).
-export const CASOS = {
+// Las transcripciones de referencia que se teclean en la página de cada
+// programa. Los programas y su orden son los de programas.txt, leídos con
+// lista.mjs; aquí está solo lo propio de cada caso: la rutina del ejecutor
+// (ninguna: el programa), lo que se teclea, los ficheros esperados de
+// <programa>/pruebas/ y el estado. `aviso` cuenta los ficheros esperados que
+// ya deben estar en pantalla, con el programa esperando, antes de teclear (o
+// es el texto con el que acaba lo escrito hasta entonces): el aviso sale
+// antes de leer. La entrada se escribe como se teclea (la «ñ» es la tecla, y
+// la página la manda como 0xF1).
+import { leerProgramas } from '../lista.mjs';
+
+const CASOS = {
   raizdemo: {
     entrada: '16\n7\n',
     esperado: ['cabecera.salida', 'pregunta.salida', 'raiz_16.salida'],
@@ -89,3 +93,15 @@ export const CASOS = {
     aviso: 1,
   },
 };
+
+// Los casos de un programa de programas.txt, en una lista.
+export function casosDe(programa) {
+  if (!leerProgramas().some((c) => c.programa === programa)) {
+    throw new Error(`${programa} no está en programas.txt`);
+  }
+  if (!Object.hasOwn(CASOS, programa)) throw new Error(`${programa} no tiene casos en casos.mjs`);
+  return [].concat(CASOS[programa]);
+}
+
+// Los programas que tienen casos, para comprobar que son los de la lista.
+export const PROGRAMAS_CON_CASOS = Object.keys(CASOS);

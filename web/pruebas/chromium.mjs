@@ -1,4 +1,4 @@
-// El chromium del sistema, sin cabeza, por playwright-core: nunca uno
+// El chromium del sistema, sin ventana, por playwright-core: nunca uno
 // descargado. CHROMIUM elige el ejecutable (por omisión, chromium en el PATH).
 import { execFileSync } from 'node:child_process';
 import { chromium } from 'playwright-core';

@@ -1,64 +1,90 @@
 // Pruebas del cuaderno en un navegador de verdad: el chromium del sistema,
-// sin cabeza, manejado con playwright-core (que no descarga navegadores).
+// sin ventana, manejado con playwright-core (que no descarga navegadores).
 // Para cada programa pedido abre su página en el servidor local, espera el
-// aviso, teclea la entrada de una transcripción de referencia y compara el
-// terminal y los bytes de la salida con lo esperado, y el estado. Deja una
-// captura de cada página en la carpeta de capturas.
+// aviso, teclea la entrada de una transcripción de referencia (casos.mjs) y
+// comprueba el estado, los bytes de la salida y los ficheros que deja, con
+// el comparador del cuaderno, y el terminal, que debe mostrar esos mismos
+// bytes con lo tecleado. Deja una captura de cada página en la carpeta de
+// capturas.
 //
-// Uso: node web/pruebas/navegador.mjs --sitio DIR --capturas DIR PROGRAMA...
+// Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA [--capturas DIR] PROGRAMA...
 // (o `terminal`: Ctrl+D, parar y volver a ejecutar)
 // CHROMIUM elige el navegador (por omisión, chromium en el PATH).
 
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { raiz } from '../lista.mjs';
 import { servir } from '../servidor.mjs';
-import { CASOS } from './casos.mjs';
+import { casosDe } from './casos.mjs';
 import { abrirNavegador } from './chromium.mjs';
-import { comoTerminal, comparar, decodificar, visible } from './transcripcion.mjs';
+import { comoTerminal, compararFichero, compararSalida, diferenciaDePantalla, visible } from './transcripcion.mjs';
 
 const { values: opciones, positionals: programas } = parseArgs({
   allowPositionals: true,
-  options: { sitio: { type: 'string' }, capturas: { type: 'string' } },
+  options: { sitio: { type: 'string' }, capturas: { type: 'string' }, comparador: { type: 'string' } },
 });
 
-function fuentes(programa, ficheros) {
-  return ficheros.map((f) => readFileSync(join(raiz, programa, 'pruebas', f), 'latin1'));
+// El informe del comparador (null si todo coincide) sobre unos bytes de la
+// salida, o de un fichero, frente a los ficheros de <programa>/pruebas/.
+const pruebasDe = (programa) => join(raiz, programa, 'pruebas');
+const salidaFrente = (programa, esperados, bytes) =>
+  compararSalida(opciones.comparador, pruebasDe(programa), esperados, bytes);
+const ficheroFrente = (programa, nombre, referencia, bytes) =>
+  compararFichero(opciones.comparador, pruebasDe(programa), nombre, referencia, bytes);
+
+// Los bytes que lleva escritos el programa en la salida estándar. Pasan como
+// una lista de números: cualquier tamaño, sin argumentos de función.
+async function salidaDe(pagina) {
+  return Buffer.from(await pagina.evaluate(() => Array.from(window.cuaderno.salida)));
 }
 
-function esperado(textos) {
-  return textos.map((t, i) => decodificar(t, i)).flat();
-}
-
-// Lo esperado partido donde el programa lee por primera vez: tras `aviso`
-// ficheros enteros, o, si es un texto, justo tras su primera aparición.
-function partir(textos, aviso) {
-  if (typeof aviso === 'number') return [textos.slice(0, aviso), textos.slice(aviso)];
-  for (const [i, t] of textos.entries()) {
-    const donde = t.indexOf(aviso);
-    if (donde >= 0) {
-      const corte = donde + aviso.length;
-      return [[...textos.slice(0, i), t.slice(0, corte)], [t.slice(corte), ...textos.slice(i + 1)]];
-    }
-  }
-  throw new Error(`el aviso ${JSON.stringify(aviso)} no está en lo esperado`);
+// Unos bytes como los decodifica el terminal de la página, con el
+// TextDecoder del propio navegador (el de node lee Windows-1252 como Latin-1).
+function enTerminal(pagina, bytes) {
+  return pagina.evaluate((b) => new TextDecoder('windows-1252').decode(Uint8Array.from(b)), Array.from(bytes));
 }
 
 let fallos = 0;
-function comprobar(titulo, diferencia, obtenido) {
-  if (!diferencia) {
-    console.log(`  bien: ${titulo}`);
-    return;
-  }
+function bien(titulo) {
+  console.log(`  bien: ${titulo}`);
+}
+
+// informe: null, o lo que dijo el comparador.
+function comprobarBytes(titulo, informe) {
+  if (informe === null) return bien(titulo);
   fallos++;
-  console.log(`  MAL: ${titulo}: ${diferencia.motivo} en la posición ${diferencia.pos}`);
-  console.log(`  tras: ${visible(obtenido.slice(Math.max(0, diferencia.pos - 60), diferencia.pos))}`);
-  console.log(`  obtenido desde ahí: ${visible(obtenido.slice(diferencia.pos, diferencia.pos + 120))}`);
+  console.log(`  MAL: ${titulo}:`);
+  for (const linea of informe.split('\n')) console.log(`    ${linea}`);
+}
+
+function comprobarPantalla(titulo, esperada, pantalla) {
+  const diferencia = diferenciaDePantalla(esperada, pantalla);
+  if (!diferencia) return bien(titulo);
+  fallos++;
+  const { pos } = diferencia;
+  console.log(`  MAL: ${titulo}: la pantalla difiere en la posición ${pos}`);
+  console.log(`  tras: ${visible(pantalla.slice(Math.max(0, pos - 60), pos))}`);
+  console.log(`  en pantalla desde ahí: ${visible(pantalla.slice(pos, pos + 120))}`);
+  console.log(`  se esperaba: ${visible(diferencia.esperado)}`);
 }
 
 function igual(titulo, esperado, obtenido) {
-  comprobar(titulo, esperado === obtenido ? null : { pos: 0, motivo: `se esperaba ${esperado} y llegó ${obtenido}` }, '');
+  if (esperado === obtenido) return bien(titulo);
+  fallos++;
+  console.log(`  MAL: ${titulo}: se esperaba ${esperado} y llegó ${obtenido}`);
+}
+
+// Lo escrito antes de la primera lectura: los `aviso` primeros ficheros
+// esperados o, si `aviso` es un texto, lo que acaba en él.
+function comprobarAviso(programa, ficheros, aviso, bytes) {
+  const titulo = 'lo escrito antes de leer';
+  if (typeof aviso === 'string') {
+    return igual(`${titulo} acaba en ${JSON.stringify(aviso)}`, true, bytes.toString('latin1').endsWith(aviso));
+  }
+  if (aviso === 0) return igual(`${titulo}: nada`, 0, bytes.length);
+  const primeros = ficheros.slice(0, aviso);
+  comprobarBytes(`${titulo}: ${primeros.join(' ')}`, salidaFrente(programa, primeros, bytes));
 }
 
 // Ejecuta en la página un caso: elige lo que se ejecuta, espera el aviso,
@@ -83,14 +109,14 @@ async function ejecutarCaso(pagina, programa, caso) {
   console.log(`${nombre}, entrada ${JSON.stringify(entrada)}:`);
   await pagina.selectOption('#eleccion', rutina);
   await pagina.click('#ejecutar');
-  const textos = fuentes(programa, ficheros);
-  const piezas = esperado(textos);
-  const [primero, despues] = partir(textos, aviso);
-  const antes = esperado(primero);
+  let antes = Buffer.alloc(0);
   if (entrada) {
     await pagina.waitForFunction(() => window.cuaderno.quieto, null, { timeout: 20000 });
+    antes = await salidaDe(pagina);
+    comprobarAviso(programa, ficheros, aviso, antes);
     const pantalla = await pagina.evaluate(() => window.cuaderno.texto());
-    comprobar('el aviso está en pantalla y el programa espera', comparar(comoTerminal(antes), pantalla), pantalla);
+    const enEspera = comoTerminal(await enTerminal(pagina, antes));
+    comprobarPantalla('el aviso está en pantalla y el programa espera', enEspera, pantalla);
     // La primera línea, tecla a tecla y con una corrección; el resto, pegado
     // de una vez, como quien teclea por adelantado: el eco queda junto y el
     // programa encuentra cada línea guardada cuando la pide.
@@ -107,31 +133,32 @@ async function ejecutarCaso(pagina, programa, caso) {
     }, entrada.slice(corte));
   }
   await pagina.waitForFunction(() => window.cuaderno.estado !== null && window.cuaderno.pendientes === 0, null, { timeout: 20000 });
-  const salida = await pagina.evaluate(() => String.fromCharCode(...window.cuaderno.salida));
-  comprobar('los bytes de la salida estándar', comparar(piezas, salida), salida);
-  const eco = [{ marcador: false, texto: entrada, ambito: -1 }];
-  const nota = [{ marcador: false, texto: `\n[El programa terminó con estado ${estado}]`, ambito: -1 }];
-  const pantalla = await pagina.evaluate(() => window.cuaderno.texto());
-  const enPantalla = comoTerminal([...antes, ...eco, ...esperado(despues)]);
-  comprobar('el diálogo en el terminal', comparar([...enPantalla, ...nota], pantalla), pantalla);
+  const salida = await salidaDe(pagina);
+  comprobarBytes(`la salida estándar: ${ficheros.join(' ')}`, salidaFrente(programa, ficheros, salida));
   igual('el estado', estado, await pagina.evaluate(() => window.cuaderno.estado));
+  // En pantalla: lo escrito hasta la primera lectura, el eco de todo lo
+  // tecleado, lo demás y la nota del final.
+  const resto = await enTerminal(pagina, salida.subarray(antes.length));
+  const dialogo = (await enTerminal(pagina, antes)) + entrada + resto;
+  const esperada = `${comoTerminal(dialogo)}\n[El programa terminó con estado ${estado}]`;
+  comprobarPantalla('el diálogo en el terminal', esperada, await pagina.evaluate(() => window.cuaderno.texto()));
   if (caso.ficheros) {
     const guardados = await pagina.evaluate(() =>
-      Object.fromEntries(Object.entries(window.cuaderno.ficheros).map(([n, b]) => [n, String.fromCharCode(...b)])),
+      Object.fromEntries(Object.entries(window.cuaderno.ficheros).map(([n, b]) => [n, Array.from(b)])),
     );
     const nombres = (o) => JSON.stringify(Object.keys(o).sort());
     igual('los ficheros de la página', nombres(caso.ficheros), nombres(guardados));
-    for (const [nombre, referencia] of Object.entries(caso.ficheros)) {
-      const bytes = readFileSync(join(raiz, programa, 'pruebas', referencia), 'latin1');
-      const piezas = [{ marcador: false, texto: bytes, ambito: 0 }];
-      comprobar(`${nombre} queda como ${referencia}`, comparar(piezas, guardados[nombre] ?? ''), guardados[nombre] ?? '');
+    for (const [fichero, referencia] of Object.entries(caso.ficheros)) {
+      if (!guardados[fichero]) continue;
+      const bytes = Buffer.from(guardados[fichero]);
+      comprobarBytes(`${fichero} queda como ${referencia}`, ficheroFrente(programa, fichero, referencia, bytes));
     }
   }
 }
 
 // Lo que el terminal hace además de teclear líneas, en la página de
-// punterosdemo: Ctrl+D con la línea a medias la entrega sin fin de línea y,
-// en una línea vacía, acaba la entrada; Parar detiene el programa, que
+// punterosdemo: Ctrl+D con la línea a medias la entrega sin salto de línea
+// y, en una línea vacía, acaba la entrada; Parar detiene el programa, que
 // vuelve a empezar con Ejecutar.
 async function probarTerminal(pagina) {
   console.log('Ctrl+D:');
@@ -142,23 +169,37 @@ async function probarTerminal(pagina) {
   await pagina.waitForFunction(() => window.cuaderno.quieto);
   await pagina.keyboard.press('Control+D');
   await pagina.waitForFunction(() => window.cuaderno.estado !== null);
-  const textos = fuentes('punterosdemo', ['aviso.salida', 'eco_hola.salida', 'direcciones_consola.salida']);
-  const salida = await pagina.evaluate(() => String.fromCharCode(...window.cuaderno.salida));
-  comprobar('la línea sin final y el fin de la entrada', comparar(esperado(textos), salida), salida);
+  const ficheros = ['aviso.salida', 'eco_hola.salida', 'direcciones_consola.salida'];
+  const salida = await salidaDe(pagina);
+  comprobarBytes('la línea sin final y el fin de la entrada', salidaFrente('punterosdemo', ficheros, salida));
   igual('el estado', 0, await pagina.evaluate(() => window.cuaderno.estado));
+
+  // Una escritura más grande que cualquier lista de argumentos de una
+  // función: la página la guarda entera y llega entera a la prueba.
+  console.log('Una escritura de un millón de bytes:');
+  const grande = 1000000;
+  await pagina.evaluate((n) => {
+    const bytes = new Uint8Array(n).fill(0x61);
+    for (let i = 99; i < n; i += 100) bytes[i] = 0x0a;
+    window.cuaderno.recibir({ tipo: 'salida', fd: 1, bytes });
+  }, grande);
+  await pagina.waitForFunction(() => window.cuaderno.pendientes === 0, null, { timeout: 20000 });
+  igual('toda está en la salida', salida.length + grande, (await salidaDe(pagina)).length);
 
   console.log('Parar y volver a ejecutar:');
   await pagina.click('#ejecutar');
   await pagina.waitForFunction(() => window.cuaderno.quieto);
   await pagina.click('#parar');
-  igual('ya no corre', false, await pagina.evaluate(() => window.cuaderno.ejecutando));
+  igual('ya no está en marcha', false, await pagina.evaluate(() => window.cuaderno.ejecutando));
   await pagina.waitForFunction(() => window.cuaderno.pendientes === 0);
   const detenido = await pagina.evaluate(() => window.cuaderno.texto());
   igual('el terminal lo dice', true, detenido.endsWith('[Programa detenido]'));
   await pagina.click('#ejecutar');
   await pagina.waitForFunction(() => window.cuaderno.quieto);
+  const antes = await salidaDe(pagina);
+  comprobarBytes('vuelve a empezar', salidaFrente('punterosdemo', ficheros.slice(0, 1), antes));
   const pantalla = await pagina.evaluate(() => window.cuaderno.texto());
-  comprobar('vuelve a empezar', comparar(comoTerminal(esperado(textos.slice(0, 1))), pantalla), pantalla);
+  comprobarPantalla('y el terminal muestra solo lo nuevo', comoTerminal(await enTerminal(pagina, antes)), pantalla);
 }
 
 async function probar(navegador, direccion, programa) {
@@ -173,7 +214,7 @@ async function probar(navegador, direccion, programa) {
     await probarTerminal(pagina);
   } else {
     await pagina.goto(`${direccion}${programa}.html`);
-    for (const caso of [].concat(CASOS[programa])) await ejecutarCaso(pagina, programa, caso);
+    for (const caso of casosDe(programa)) await ejecutarCaso(pagina, programa, caso);
   }
   if (opciones.capturas) {
     mkdirSync(opciones.capturas, { recursive: true });
@@ -184,15 +225,14 @@ async function probar(navegador, direccion, programa) {
   await contexto.close();
 }
 
-if (!opciones.sitio || !programas.length) {
-  console.error('Uso: node web/pruebas/navegador.mjs --sitio DIR [--capturas DIR] PROGRAMA...');
+if (!opciones.sitio || !opciones.comparador || !programas.length) {
+  console.error('Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA [--capturas DIR] PROGRAMA...');
   process.exit(2);
 }
 const { servidor, direccion } = await servir(opciones.sitio, 0);
 const navegador = await abrirNavegador();
 try {
   for (const programa of programas) {
-    if (!CASOS[programa] && programa !== 'terminal') throw new Error(`sin caso para ${programa}`);
     await probar(navegador, direccion, programa);
   }
 } finally {

@@ -1,131 +1,94 @@
-// Las transcripciones de referencia (<programa>/pruebas/*.salida), leídas y
-// comparadas como lo hace el comparador del cuaderno: bytes tal cual salvo
-// los escapes \xHH, \\ y \{, y los marcadores {{nombre}} de las direcciones
-// (el mismo nombre, el mismo valor; dos nombres de un mismo fichero, valores
-// distintos; {{*}}, cualquiera).
+// Lo que las pruebas del navegador comparan, y cómo. Las transcripciones de
+// referencia (<programa>/pruebas/*.salida) solo las lee el comparador del
+// cuaderno, `transcripcion` (el que construye el preset default): los bytes
+// que escribió el programa en la página y los ficheros que dejó pasan por
+// él, como los de cualquier otra prueba, así que no hay aquí otra lectura de
+// sus escapes ni de sus marcadores que pueda separarse de la suya. Lo único
+// que se compara aquí es la pantalla del terminal con esos bytes ya
+// comprobados.
 
-const HEX = /^[0-9A-Fa-f]{2}$/;
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
-// Piezas de un fichero esperado: {marcador, texto, ámbito}. El texto es una
-// cadena de bytes (un carácter por byte, de 0 a 255).
-export function decodificar(fuente, ambito) {
-  const piezas = [];
-  let literal = '';
-  const cerrar = () => {
-    if (literal) piezas.push({ marcador: false, texto: literal, ambito });
-    literal = '';
-  };
-  for (let i = 0; i < fuente.length; i++) {
-    const c = fuente[i];
-    if (c === '\\' && i + 1 < fuente.length) {
-      const s = fuente[i + 1];
-      if (s === 'x' && HEX.test(fuente.slice(i + 2, i + 4))) {
-        literal += String.fromCharCode(parseInt(fuente.slice(i + 2, i + 4), 16));
-        i += 3;
-        continue;
-      }
-      if (s === '\\' || s === '{') {
-        literal += s;
-        i += 1;
-        continue;
-      }
-      throw new Error(`escape desconocido en lo esperado: \\${s}`);
-    }
-    if (c === '{' && fuente.startsWith('{{', i)) {
-      const fin = fuente.indexOf('}}', i + 2);
-      if (fin < 0) throw new Error('marcador sin cerrar en lo esperado');
-      cerrar();
-      piezas.push({ marcador: true, texto: fuente.slice(i + 2, fin), ambito });
-      i = fin + 1;
-      continue;
-    }
-    literal += c;
+// Ejecuta el comparador con las opciones dadas, en una carpeta temporal con
+// los ficheros dados (nombre: bytes); opciones() recibe esa carpeta. Da null
+// si todo coincide y, si no, su informe.
+function ejecutarComparador(comparador, ficheros, opciones) {
+  if (!existsSync(comparador)) {
+    throw new Error(`No está el comparador ${comparador}: construye antes el preset default (make test)`);
   }
-  cerrar();
-  return piezas;
+  const carpeta = mkdtempSync(join(tmpdir(), 'navegador-'));
+  try {
+    for (const [nombre, bytes] of Object.entries(ficheros)) writeFileSync(join(carpeta, nombre), bytes);
+    const r = spawnSync(comparador, opciones(carpeta), { encoding: 'utf8' });
+    if (r.error) throw r.error;
+    if (r.status === 0) return null;
+    const informe = `${r.stdout}${r.stderr}`.trimEnd();
+    // Estado 2: la orden o un fichero esperado está mal, no el programa.
+    if (r.status !== 1) throw new Error(`el comparador terminó con estado ${r.status}: ${informe}`);
+    return informe;
+  } finally {
+    rmSync(carpeta, { recursive: true, force: true });
+  }
 }
 
-function longitudDireccion(s, pos) {
-  if (s.startsWith('(nil)', pos)) return 5;
-  let m = /^0x[0-9a-fA-F]+/.exec(s.slice(pos, pos + 40));
-  if (m) return m[0].length;
-  m = /^-?[0-9]+/.exec(s.slice(pos, pos + 40));
-  return m ? m[0].length : 0;
+// ¿Son los bytes de una salida la concatenación de los ficheros esperados
+// (nombres de <carpeta>)? El comparador ejecuta cat con esos bytes de
+// entrada y compara lo que escribe. null si sí; si no, el informe.
+export function compararSalida(comparador, carpeta, esperados, bytes) {
+  return ejecutarComparador(comparador, { salida: bytes }, (temporal) => [
+    '--relativo-a',
+    carpeta,
+    '--esperado',
+    ...esperados,
+    '--entrada-fichero',
+    join(temporal, 'salida'),
+    '--',
+    'cat',
+  ]);
 }
 
-// null si la salida coincide con las piezas; si no, dónde deja de coincidir
-// y por qué.
-export function comparar(piezas, salida) {
-  const valores = new Map();
-  const usados = new Map();
+// ¿Tiene el fichero NOMBRE que dejó el programa los bytes que describe la
+// referencia (un nombre de <carpeta>)? null si sí; si no, el informe.
+export function compararFichero(comparador, carpeta, nombre, referencia, bytes) {
+  return ejecutarComparador(comparador, { [nombre]: bytes }, (temporal) => [
+    '--relativo-a',
+    carpeta,
+    '--fichero',
+    join(temporal, nombre),
+    '--comprobar',
+    `${nombre}=${referencia}`,
+    '--',
+    'true',
+  ]);
+}
+
+// Un texto como lo devuelve la página del terminal: sin los blancos del
+// final de cada línea, que un terminal no distingue de las celdas vacías.
+export function comoTerminal(texto) {
+  return texto.replace(/ +(?=\n)/g, '').replace(/\s+$/, '');
+}
+
+// null si la pantalla es la esperada; si no, la posición donde dejan de
+// coincidir.
+export function diferenciaDePantalla(esperada, pantalla) {
+  if (esperada === pantalla) return null;
   let pos = 0;
-  for (const p of piezas) {
-    if (!p.marcador) {
-      let n = 0;
-      while (n < p.texto.length && pos + n < salida.length && salida[pos + n] === p.texto[n]) n++;
-      if (n < p.texto.length) return { pos: pos + n, motivo: 'los bytes difieren' };
-      pos += n;
-      continue;
-    }
-    const n = longitudDireccion(salida, pos);
-    if (!n) return { pos, motivo: `se esperaba una dirección {{${p.texto}}}` };
-    const valor = salida.slice(pos, pos + n);
-    if (p.texto !== '*') {
-      if (valores.has(p.texto) && valores.get(p.texto) !== valor) {
-        return { pos, motivo: `{{${p.texto}}} vale ${valor} aquí y ${valores.get(p.texto)} antes` };
-      }
-      valores.set(p.texto, valor);
-      if (!usados.has(p.ambito)) usados.set(p.ambito, new Set());
-      const nombres = usados.get(p.ambito);
-      nombres.add(p.texto);
-      for (const otro of nombres) {
-        if (otro !== p.texto && valores.get(otro) === valor) {
-          return { pos, motivo: `{{${p.texto}}} y {{${otro}}} deberían ser distintas y valen ${valor}` };
-        }
-      }
-    }
-    pos += n;
-  }
-  if (pos < salida.length) return { pos, motivo: 'sobra salida' };
-  return null;
+  while (pos < esperada.length && esperada[pos] === pantalla[pos]) pos++;
+  return { pos, esperado: esperada.slice(pos, pos + 120) };
 }
 
-// Lo que muestra un terminal de lo esperado: cada byte decodificado como
-// Windows-1252 y sin los blancos del final de cada línea, que un terminal
-// no distingue de las celdas vacías.
-export function comoTerminal(piezas) {
-  const decodificador = new TextDecoder('windows-1252');
-  const texto = (bytes) => decodificador.decode(Uint8Array.from(bytes, (c) => c.charCodeAt(0)));
-  // Los marcadores viajan como caracteres de uso privado mientras se recorta.
-  const BASE = 0xe000;
-  let unido = '';
-  for (const [i, p] of piezas.entries()) {
-    unido += p.marcador ? String.fromCharCode(BASE + i) : texto(p.texto);
-  }
-  unido = unido.replace(/ +(?=\n)/g, '').replace(/\s+$/, '');
-  const resultado = [];
-  let literal = '';
-  for (const c of unido) {
-    const i = c.charCodeAt(0) - BASE;
-    if (i >= 0 && i < piezas.length) {
-      if (literal) resultado.push({ marcador: false, texto: literal, ambito: 0 });
-      literal = '';
-      resultado.push(piezas[i]);
-    } else {
-      literal += c;
-    }
-  }
-  if (literal) resultado.push({ marcador: false, texto: literal, ambito: 0 });
-  return resultado;
-}
-
-// Una cadena de bytes, legible: los que no son ASCII imprimible, como \xHH.
+// Un texto, legible: lo que no es ASCII imprimible, como \xHH (o \u{…}).
 export function visible(s) {
   return [...s]
     .map((c) => {
-      const b = c.charCodeAt(0);
+      const n = c.codePointAt(0);
       if (c === '\n') return '\\n\n';
-      return b >= 0x20 && b < 0x7f ? c : `\\x${b.toString(16).toUpperCase().padStart(2, '0')}`;
+      if (n >= 0x20 && n < 0x7f) return c;
+      const cifras = n.toString(16).toUpperCase();
+      return n < 0x100 ? `\\x${cifras.padStart(2, '0')}` : `\\u{${cifras}}`;
     })
     .join('');
 }

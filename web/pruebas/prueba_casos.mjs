@@ -1,0 +1,54 @@
+// Los casos del navegador (casos.mjs) siguen a programas.txt, leída con
+// lista.mjs, sin navegador: cada programa de la lista tiene los suyos y no
+// hay casos de otros, y cada uno nombra ficheros que existen, una rutina solo
+// donde hay ejecutor y un aviso que cabe en lo esperado.
+//
+// Uso: node web/pruebas/prueba_casos.mjs
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { leerProgramas, raiz } from '../lista.mjs';
+import { casosDe, PROGRAMAS_CON_CASOS } from './casos.mjs';
+
+const programas = leerProgramas().map((c) => c.programa);
+
+test('lista.mjs lee de programas.txt solo las líneas de un capítulo', () => {
+  const texto = '# Los programas del cuaderno\n1   raizdemo   entrada y salida\r\n\n12  herenciademo  herencia, plantillas  \n';
+  assert.deepEqual(leerProgramas(texto), [
+    { capitulo: '1', programa: 'raizdemo', tema: 'entrada y salida' },
+    { capitulo: '12', programa: 'herenciademo', tema: 'herencia, plantillas' },
+  ]);
+});
+
+test('los programas con casos son los de programas.txt', () => {
+  assert.deepEqual([...PROGRAMAS_CON_CASOS].sort(), [...programas].sort());
+});
+
+test('un programa que no está en programas.txt no tiene casos', () => {
+  assert.throws(() => casosDe('nadademo'), /programas\.txt/);
+});
+
+for (const programa of programas) {
+  test(`los casos de ${programa} nombran lo que existe`, () => {
+    const pruebas = join(raiz, programa, 'pruebas');
+    const casos = casosDe(programa);
+    assert.ok(casos.length > 0);
+    for (const caso of casos) {
+      if (caso.accion) {
+        assert.ok(['borrar', 'recargar'].includes(caso.accion), caso.accion);
+        continue;
+      }
+      assert.ok(caso.esperado.length > 0);
+      for (const f of [...caso.esperado, ...Object.values(caso.ficheros ?? {})]) {
+        assert.ok(existsSync(join(pruebas, f)), `${programa}/pruebas/${f} no existe`);
+      }
+      if (caso.rutina) assert.ok(existsSync(join(raiz, programa, 'ejecutor.cpp')), `${programa} no tiene ejecutor`);
+      if (caso.entrada) {
+        const { aviso } = caso;
+        if (typeof aviso === 'number') assert.ok(aviso > 0 && aviso <= caso.esperado.length, `aviso ${aviso}`);
+        else assert.ok(typeof aviso === 'string' && aviso.length > 0, `aviso ${aviso}`);
+      }
+    }
+  });
+}
