@@ -14,11 +14,19 @@ import { casosDe, PROGRAMAS_CON_CASOS } from './casos.mjs';
 const programas = leerProgramas().map((c) => c.programa);
 
 test('lista.mjs lee de programas.txt solo las líneas de un capítulo', () => {
-  const texto = '# Los programas del cuaderno\n1   raizdemo   entrada y salida\r\n\n12  herenciademo  herencia, plantillas  \n';
+  const texto =
+    '# Los programas del cuaderno\n1   raizdemo   entrada y salida  pausa\r\n\n' +
+    '13  excepcionesdemo  excepciones, la que nadie acepta    sin-pausa\n';
   assert.deepEqual(leerProgramas(texto), [
-    { capitulo: '1', programa: 'raizdemo', tema: 'entrada y salida' },
-    { capitulo: '12', programa: 'herenciademo', tema: 'herencia, plantillas' },
+    { capitulo: '1', programa: 'raizdemo', tema: 'entrada y salida', final: 'pausa' },
+    { capitulo: '13', programa: 'excepcionesdemo', tema: 'excepciones, la que nadie acepta', final: 'sin-pausa' },
   ]);
+});
+
+test('una línea de programas.txt mal escrita es un error', () => {
+  for (const linea of ['1   raizdemo   entrada y salida pausa', '1   raizdemo   entrada y salida  fin', '1   raizdemo']) {
+    assert.throws(() => leerProgramas(`${linea}\n`), /mal escrita/, linea);
+  }
 });
 
 test('los programas con casos son los de programas.txt', () => {
