@@ -7,7 +7,7 @@
 
 // Horas, minutos y segundos. Los constructores, los dos sumar y el + guardan
 // los valores tal cual, sin normalizar: una Hora puede tener 77 minutos y 99
-// segundos hasta que se muestra. La copia y la asignación son las de oficio.
+// segundos hasta que se muestra. La copia y la asignación son las implícitas.
 // Solo mostrar escribe algo.
 class Hora {
 public:
