@@ -14,7 +14,7 @@ public:
     // 0:0:0.
     Hora();
     // Guarda los tres valores sin cambios. Como minutos y segundos valen 0
-    // por omisión, un int se convierte solo en una Hora de tantas horas.
+    // por omisión, un int se convierte por sí solo en una Hora de tantas horas.
     Hora(int horas, int minutos = 0, int segundos = 0);
 
     // Suma los tres valores a los campos, sin normalizar.
