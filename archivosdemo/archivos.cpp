@@ -75,9 +75,8 @@ int leerArchivoTexto() {
         return noSePudoAbrir(ficheroTexto);
     }
     char str[50];
-    // El error clásico que la lección muestra: eof se pregunta antes de leer,
-    // así que la lectura que halla el fin también se muestra, como una línea
-    // vacía.
+    // El error clásico: eof se pregunta antes de leer, así que la lectura que
+    // halla el fin también se muestra, como una línea vacía.
     while (!archivo.eof()) {
         archivo.getline(str, sizeof str);
         std::cout << str;
