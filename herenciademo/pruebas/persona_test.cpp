@@ -13,7 +13,7 @@
 namespace {
 
 // Un gerente con otro número: prueba que las líneas piden el número a
-// getNumero con despacho virtual.
+// getNumero con una llamada virtual.
 class GerenteRenumerado : public Gerente {
 public:
     GerenteRenumerado() : Gerente(3) {}
