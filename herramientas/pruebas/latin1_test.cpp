@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "codificacion.h"
 #include "proceso.h"
 
 namespace {
@@ -58,6 +59,39 @@ using Reloj = std::chrono::steady_clock;
                                                                 : "[parado, modos crudos]\n");
         tcsetpgrp(0, latin1);
         kill(-latin1, SIGCONT);
+    }
+}
+
+// UTF-8 a Windows-1252, por trozos como llegan las lecturas. Solo es UTF-8 la
+// forma más corta de cada carácter, hasta U+10FFFF y sin las mitades de los
+// pares sustitutos; los bytes de lo demás pasan tal cual, también lo que
+// queda a medias al terminar. Un carácter sin byte en Windows-1252 es '?'.
+TEST(Latin1Codificacion, HaciaWindows1252) {
+    const struct {
+        std::vector<std::string> trozos;
+        std::string esperado;
+    } casos[] = {
+        {{"\xC3\xB1"}, "\xF1"},
+        {{"\xC3", "\xB1"}, "\xF1"},
+        {{"\xE2\x82", "\xAC"}, "\x80"},
+        {{"\xC2\x80"}, "?"},
+        {{"\xE0\xA0\x80"}, "?"},
+        {{"\xF4\x8F\xBF\xBF"}, "?"},
+        {{"\xC0\x83"}, "\xC0\x83"},
+        {{"\xC1\xBF"}, "\xC1\xBF"},
+        {{"\xE0\x80\x84"}, "\xE0\x80\x84"},
+        {{"\xF0\x80\x80\x83"}, "\xF0\x80\x80\x83"},
+        {{"\xED\xA0\x80"}, "\xED\xA0\x80"},
+        {{"\xF4\x90\x80\x80"}, "\xF4\x90\x80\x80"},
+        {{"a\xC3"}, "a\xC3"},
+    };
+    for (const auto& c : casos) {
+        cuaderno::HaciaWindows1252 hacia1252;
+        std::string convertido;
+        for (const std::string& trozo : c.trozos)
+            convertido += hacia1252.convertir(trozo);
+        convertido += hacia1252.terminar();
+        EXPECT_EQ(c.esperado, convertido) << ::testing::PrintToString(c.trozos);
     }
 }
 
