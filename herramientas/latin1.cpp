@@ -666,7 +666,7 @@ int main(int argc, char** argv) {
         decir(kUso);
         return 2;
     }
-    cuaderno::reservarDescriptoresEstandar();
+    cuaderno::ocuparDescriptoresEstandarCerrados();
     // Si el programa termina sin leer lo tecleado, escribirle no debe matarnos.
     signal(SIGPIPE, SIG_IGN);
     const bool convertir = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
