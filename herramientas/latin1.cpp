@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         latin1::decir(kUso);
         return 2;
     }
-    cuaderno::reservarDescriptoresEstandar();
+    cuaderno::ocuparDescriptoresEstandarCerrados();
     // Si el programa termina sin leer lo tecleado, escribirle no debe
     // matarnos; si quien lee la salida de latin1 termina, latin1 lo ve en el
     // fallo de la escritura.

@@ -1121,7 +1121,7 @@ bool transcribir(const Opciones& o) {
 int main(int argc, char** argv) {
     // Si CI nos deja sin entrada estándar, los tubos no deben ocupar 0, 1 o 2;
     // y una salida de error sin lector no debe matar al comparador.
-    cuaderno::reservarDescriptoresEstandar();
+    cuaderno::ocuparDescriptoresEstandarCerrados();
     std::signal(SIGPIPE, SIG_IGN);
     try {
         const Opciones o = leerOpciones(argc, argv);
