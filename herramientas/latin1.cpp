@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "codificacion.h"
+#include "descriptor.h"
 #include "latin1_comun.h"
-#include "proceso.h"
 
 namespace {
 
@@ -81,13 +81,9 @@ int main(int argc, char** argv) {
     // fallo de la escritura.
     signal(SIGPIPE, SIG_IGN);
     const bool convertir = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    std::vector<std::string> argumentos = argumentosDelPrograma(argv + primero, convertir);
-    std::vector<char*> punteros;
-    for (std::string& a : argumentos)
-        punteros.push_back(a.data());
-    punteros.push_back(nullptr);
+    const std::vector<std::string> argumentos = argumentosDelPrograma(argv + primero, convertir);
     termios original = {};
     if (isatty(0) != 0 && isatty(1) != 0 && tcgetattr(0, &original) == 0)
-        return latin1::enTerminal(punteros.data(), convertir, original);
-    return latin1::comoFiltro(punteros.data(), convertir);
+        return latin1::enTerminal(argumentos, convertir, original);
+    return latin1::comoFiltro(argumentos, convertir);
 }

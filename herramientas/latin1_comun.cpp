@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 #include <langinfo.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +9,7 @@
 #include <cstring>
 
 #include "codificacion.h"
-#include "proceso.h"
+#include "descriptor.h"
 
 namespace latin1 {
 
@@ -42,57 +41,6 @@ void decir(const std::string& utf8) {
     cuaderno::escribirTodo(2, enElTerminal(utf8));
 }
 
-namespace {
-
-// En el hijo, antes de ejecutar: las acciones que puso latin1 no deben
-// pasar al programa (SIGPIPE ignorada, los manejadores), ni su máscara.
-void senalesPorOmision() {
-    for (int senal = 1; senal < NSIG; ++senal)
-        signal(senal, SIG_DFL);  // SIGKILL y SIGSTOP fallan, y ya lo están
-    sigset_t ninguna;
-    sigemptyset(&ninguna);
-    sigprocmask(SIG_SETMASK, &ninguna, nullptr);
-}
-
-}  // namespace
-
-Arranque arrancar(char** argumentos, const std::function<bool(int avisar)>& preparar) {
-    Arranque a;
-    cuaderno::Descriptor aviso;
-    cuaderno::Descriptor avisar;
-    if (!cuaderno::abrirTubo(aviso, avisar)) {
-        a.error = errno;
-        return a;
-    }
-    a.hijo = fork();
-    if (a.hijo == 0) {
-        senalesPorOmision();
-        if (preparar(avisar.fd()))
-            execvp(argumentos[0], argumentos);
-        const int error = errno;
-        cuaderno::escribirTodo(
-            avisar.fd(), std::string_view(reinterpret_cast<const char*>(&error), sizeof error));
-        _exit(127);
-    }
-    if (a.hijo < 0) {
-        a.error = errno;
-        return a;
-    }
-    avisar.cerrar();
-    int error = 0;
-    ssize_t n = 0;
-    do {
-        n = read(aviso.fd(), &error, sizeof error);
-    } while (n < 0 && errno == EINTR);
-    if (n == static_cast<ssize_t>(sizeof error)) {
-        int estado = 0;
-        esperarHijo(a.hijo, estado);
-        a.hijo = -1;
-        a.error = error;
-    }
-    return a;
-}
-
 int noArrancado(const char* programa, int error) {
     const bool falta = error == ENOENT || error == ENOTDIR;
     if (falta) {
@@ -102,14 +50,6 @@ int noArrancado(const char* programa, int error) {
     decir(std::string("latin1: no se puede ejecutar «") + programa + "»: ");
     cuaderno::escribirTodo(2, std::string(std::strerror(error)) + "\n");
     return 126;
-}
-
-pid_t esperarHijo(pid_t pid, int& estado, int opciones) {
-    for (;;) {
-        const pid_t visto = waitpid(pid, &estado, opciones);
-        if (visto >= 0 || errno != EINTR)
-            return visto;
-    }
 }
 
 int estadoDe(int estado) {

@@ -3,20 +3,19 @@
 #ifndef CUADERNO_LATIN1_COMUN_H
 #define CUADERNO_LATIN1_COMUN_H
 
-#include <sys/types.h>
 #include <termios.h>
 
-#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace latin1 {
 
 // Los dos modos: arrancan el programa (argumentos[0], con sus argumentos ya
 // en Windows-1252 si se convierte) y devuelven el estado con que termina
 // latin1. En el terminal, `original` son sus modos al empezar.
-int comoFiltro(char** argumentos, bool convertir);
-int enTerminal(char** argumentos, bool convertir, const termios& original);
+int comoFiltro(const std::vector<std::string>& argumentos, bool convertir);
+int enTerminal(const std::vector<std::string>& argumentos, bool convertir, const termios& original);
 
 // Un mensaje propio (escrito en UTF-8) en la codificación del terminal.
 std::string enElTerminal(const std::string& utf8);
@@ -24,26 +23,9 @@ std::string enElTerminal(const std::string& utf8);
 // Escribe el mensaje en la salida de error, en la codificación del terminal.
 void decir(const std::string& utf8);
 
-// El programa arrancado, o por qué no se pudo.
-struct Arranque {
-    pid_t hijo = -1;
-    int error = 0;  // el `errno` de `execvp`, o 0
-};
-
-// Arranca el programa tras preparar sus descriptores en el hijo con
-// `preparar`, que recibe el extremo del aviso: una tubería que se cierra al
-// ejecutar y trae el `errno` si `execvp` falla. Así el mensaje y el estado
-// los da latin1. El hijo empieza con todas las señales en su acción por
-// omisión y ninguna bloqueada, como lanzado por un shell.
-Arranque arrancar(char** argumentos, const std::function<bool(int avisar)>& preparar);
-
 // El estado de un programa que no llegó a ejecutarse, con su mensaje: 127 si
 // no existe, 126 si no se puede ejecutar.
 int noArrancado(const char* programa, int error);
-
-// waitpid, repetido si una señal lo interrumpe: el pid esperado, 0 (con
-// WNOHANG, si aún no cambió) o -1.
-pid_t esperarHijo(pid_t pid, int& estado, int opciones = 0);
 
 // El estado con que termina latin1: el del programa, o 128 más la señal.
 int estadoDe(int estado);

@@ -1,5 +1,4 @@
 // latin1 como filtro: el programa con tuberías en 0, 1 y 2.
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -8,10 +7,12 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codificacion.h"
+#include "descriptor.h"
+#include "hijo.h"
 #include "latin1_comun.h"
-#include "proceso.h"
 
 namespace latin1 {
 
@@ -150,9 +151,11 @@ void pasarTerminacion(int senal) {
 
 }  // namespace
 
-int comoFiltro(char** argumentos, bool convertir) {
+int comoFiltro(const std::vector<std::string>& argumentos, bool convertir) {
     Tubos tubos;
-    if (!abrirTubos(tubos)) {
+    // Sin esperar al escribir al programa: se escribe lo que quepa y el
+    // resto queda para otra vuelta.
+    if (!abrirTubos(tubos) || !cuaderno::ponerSinEspera(tubos.haciaPrograma.fd())) {
         decir(std::string("latin1: ") + std::strerror(errno) + "\n");
         return 1;
     }
@@ -168,24 +171,23 @@ int comoFiltro(char** argumentos, bool convertir) {
     sigemptyset(&accion.sa_mask);
     accion.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &accion, nullptr);
-    const Arranque a = arrancar(argumentos, [&tubos](int) {
-        // Los demás descriptores se cierran al ejecutar: son de adoptarDescriptor.
-        return dup2(tubos.entrada.fd(), 0) == 0 && dup2(tubos.salida.fd(), 1) == 1 &&
-               dup2(tubos.error.fd(), 2) == 2;
-    });
-    gPrograma = a.hijo > 0 ? a.hijo : 0;
+    cuaderno::Arranque arranque;
+    arranque.argumentos = argumentos;
+    arranque.descriptores = {
+        {tubos.entrada.fd(), 0}, {tubos.salida.fd(), 1}, {tubos.error.fd(), 2}};
+    // En el grupo de latin1: Ctrl+C en el terminal llega también al programa.
+    arranque.grupoPropio = false;
+    const cuaderno::Hijo hijo = cuaderno::arrancarHijo(arranque);
+    gPrograma = hijo.pid > 0 ? hijo.pid : 0;
     sigprocmask(SIG_SETMASK, &antes, nullptr);
-    if (a.hijo < 0)
-        return noArrancado(argumentos[0], a.error);
-    // Sin esperar: se escribe lo que quepa y el resto queda para otra vuelta.
-    const int hacia = tubos.haciaPrograma.fd();
-    fcntl(hacia, F_SETFL, fcntl(hacia, F_GETFL) | O_NONBLOCK);
+    if (hijo.pid < 0)
+        return noArrancado(argumentos[0].c_str(), hijo.error);
     Escritura escritura(convertir);
     Puente puente(tubos, convertir, escritura);
     tubos = Tubos();  // los extremos del programa se cierran aquí
     puente.atender();
     int estado = 0;
-    const bool esperado = esperarHijo(a.hijo, estado) == a.hijo;
+    const bool esperado = cuaderno::esperarHijo(hijo.pid, estado) == hijo.pid;
     // Un SIGTERM ya no tiene a quién ir. Entre la espera y esta línea iría a
     // un número recién liberado, que el sistema no reutiliza tan pronto.
     gPrograma = 0;

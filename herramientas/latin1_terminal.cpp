@@ -1,5 +1,4 @@
 // latin1 en un terminal: el programa en un pseudoterminal.
-#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -13,10 +12,12 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codificacion.h"
+#include "descriptor.h"
+#include "hijo.h"
 #include "latin1_comun.h"
-#include "proceso.h"
 
 namespace latin1 {
 
@@ -67,7 +68,7 @@ void instalarManejadores() {
     signal(SIGHUP, SIG_IGN);
     for (;;) {
         int estado = 0;
-        if (esperarHijo(programa, estado, WUNTRACED) < 0)
+        if (cuaderno::esperarHijo(programa, estado, WUNTRACED) < 0)
             _exit(1);
         if (WIFSTOPPED(estado)) {
             raise(SIGSTOP);
@@ -88,7 +89,8 @@ void instalarManejadores() {
 
 // En el hijo de latin1: la sesión con el pseudoterminal como terminal de
 // control y el guardián; lo que sigue (verdadero) es ya el programa, en su
-// grupo, en primer plano y con el pseudoterminal en 0, 1 y 2.
+// grupo, en primer plano y con el pseudoterminal en 0, 1 y 2. Solo el
+// programa avisa por `avisar` de un fallo al ejecutarse.
 bool prepararSesion(int esclavo, int maestro, int avisar) {
     if (setsid() < 0 || ioctl(esclavo, TIOCSCTTY, 0) != 0)
         return false;
@@ -96,7 +98,6 @@ bool prepararSesion(int esclavo, int maestro, int avisar) {
     if (programa < 0)
         return false;
     if (programa > 0) {
-        // Solo el programa avisa de un fallo al ejecutarse.
         close(avisar);
         close(maestro);
         close(esclavo);
@@ -237,7 +238,7 @@ private:
     // anota su estado. Con WNOHANG, sin esperar si no le pasó nada.
     void mirarHijo(int opciones) {
         int estado = 0;
-        const pid_t visto = esperarHijo(hijo_, estado, opciones | WUNTRACED);
+        const pid_t visto = cuaderno::esperarHijo(hijo_, estado, opciones | WUNTRACED);
         if (visto == 0)
             return;
         if (visto == hijo_ && WIFSTOPPED(estado)) {
@@ -326,7 +327,8 @@ private:
 
 }  // namespace
 
-int enTerminal(char** argumentos, bool convertir, const termios& original) {
+int enTerminal(const std::vector<std::string>& argumentos, bool convertir,
+               const termios& original) {
     // El pseudoterminal empieza como el terminal: sus modos y su tamaño. Si se
     // convierte, sin IUTF8: el programa lee bytes de Windows-1252, y con él un
     // retroceso tras "¿" (0xBF, de continuación en UTF-8) borraría también el
@@ -347,30 +349,36 @@ int enTerminal(char** argumentos, bool convertir, const termios& original) {
     Descriptor esclavo = cuaderno::adoptarDescriptor(esclavoFd);
     Descriptor despertar;
     Descriptor avisar;
-    if (!cuaderno::abrirTubo(despertar, avisar)) {
+    // Sin esperar en ninguno: el manejador no debe quedarse en una escritura,
+    // ni latin1 en una lectura o escritura del maestro.
+    if (!maestro.abierto() || !esclavo.abierto() || !cuaderno::abrirTubo(despertar, avisar) ||
+        !cuaderno::ponerSinEspera(despertar.fd()) || !cuaderno::ponerSinEspera(avisar.fd()) ||
+        !cuaderno::ponerSinEspera(maestro.fd())) {
         decir(std::string("latin1: ") + std::strerror(errno) + "\n");
         return 1;
     }
-    fcntl(despertar.fd(), F_SETFL, fcntl(despertar.fd(), F_GETFL) | O_NONBLOCK);
-    fcntl(avisar.fd(), F_SETFL, fcntl(avisar.fd(), F_GETFL) | O_NONBLOCK);
     gDespertar = avisar.fd();
     instalarManejadores();
 
     // En modo crudo antes de que el programa escriba nada: una tecla pulsada
     // tras ver su primera línea ya va al pseudoterminal.
     TerminalCruda cruda(original);
-    const Arranque a = arrancar(argumentos, [&esclavo, &maestro](int aviso) {
+    cuaderno::Arranque arranque;
+    arranque.argumentos = argumentos;
+    // Su sesión y su grupo los pone prepararSesion.
+    arranque.grupoPropio = false;
+    arranque.prepararEnElHijo = [&esclavo, &maestro](int aviso) {
         return prepararSesion(esclavo.fd(), maestro.fd(), aviso);
-    });
-    if (a.hijo < 0) {
+    };
+    const cuaderno::Hijo hijo = cuaderno::arrancarHijo(arranque);
+    if (hijo.pid < 0) {
         cruda.restaurar();
-        return noArrancado(argumentos[0], a.error);
+        return noArrancado(argumentos[0].c_str(), hijo.error);
     }
     esclavo.cerrar();  // así, al cerrarlo el programa, el maestro lo nota
-    fcntl(maestro.fd(), F_SETFL, fcntl(maestro.fd(), F_GETFL) | O_NONBLOCK);
 
     Escritura escritura(convertir);
-    Sesion sesion(std::move(maestro), a.hijo, convertir, cruda, escritura, despertar.fd());
+    Sesion sesion(std::move(maestro), hijo.pid, convertir, cruda, escritura, despertar.fd());
     const int estado = sesion.atender();
     cruda.restaurar();
     escritura.cerrarLinea();
