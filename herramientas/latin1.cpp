@@ -37,10 +37,10 @@ namespace {
 constexpr const char* kUso =
     "Uso: latin1 PROGRAMA [ARGUMENTOS...]\n"
     "Ejecuta PROGRAMA y pasa a UTF-8 lo que escribe en Windows-1252, y a\n"
-    "Windows-1252 lo que se teclea, si el terminal es UTF-8. En un terminal,\n"
-    "el programa ve un terminal; si no, latin1 es un filtro. Sale con el\n"
-    "estado del programa, 128 + la señal que lo terminó, 127 si el programa\n"
-    "no existe y 126 si no se puede ejecutar.\n";
+    "Windows-1252 sus argumentos y lo que se teclea, si el terminal es UTF-8.\n"
+    "En un terminal, el programa ve un terminal; si no, latin1 es un filtro.\n"
+    "Sale con el estado del programa, 128 + la señal que lo terminó, 127 si\n"
+    "el programa no existe y 126 si no se puede ejecutar.\n";
 
 // Los argumentos del programa, en Windows-1252 si se convierte. El nombre
 // del programa no: es una ruta del sistema, que está en UTF-8.

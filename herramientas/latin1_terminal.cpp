@@ -176,11 +176,12 @@ private:
         atenderSenales();
         if (listos <= 0)
             return;
-        if (fds[0].revents != 0)
+        if (fds[0].revents != 0 && entradaAbierta_)
             leerTeclado();
-        if ((fds[1].revents & POLLOUT) != 0)
+        // Si se colgó en esta vuelta, el maestro ya está cerrado.
+        if ((fds[1].revents & POLLOUT) != 0 && maestro_.abierto())
             escribirAlPrograma();
-        if ((fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+        if ((fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && maestro_.abierto())
             leerPrograma();
     }
 
