@@ -1,5 +1,5 @@
 // ejecutarProceso en los casos en que un programa podría colgar a quien lo
-// ejecuta: entradas que no caben en un tubo, salidas cerradas sin terminar, y
+// ejecuta: entradas que no caben en una tubería, salidas cerradas sin terminar, y
 // la salida a un fichero.
 #include "proceso.h"
 
@@ -24,7 +24,7 @@ cuaderno::Orden conGuion(const std::string& guion) {
     return orden;
 }
 
-// 200000 bytes no caben en un tubo (64 KiB): si se escribieran esperando a
+// 200000 bytes no caben en una tubería (64 KiB): si se escribieran esperando a
 // que el programa lea, un programa que no lee colgaría la prueba.
 TEST(Proceso, EntradaGrandeAUnProgramaQueNoLee) {
     const std::string entrada(200000, 'x');
@@ -63,7 +63,7 @@ TEST(Proceso, ProgramaQueCierraSusSalidasYNoTermina) {
     EXPECT_EQ("antes\n", r.salida);
 }
 
-// La salida a un fichero se recoge entera, aunque no quepa en un tubo, y la
+// La salida a un fichero se recoge entera, aunque no quepa en una tubería, y la
 // de error sigue aparte.
 TEST(Proceso, SalidaAUnFichero) {
     cuaderno::Orden orden = conGuion("echo hola && echo adios >&2 && head -c 100000 /dev/zero");
@@ -201,7 +201,7 @@ TEST(Descriptores, EscribirTodoDiceElFallo) {
 
 extern "C" void sinHacerNada(int) {}
 
-// Una señal que interrumpe la escritura, con el tubo lleno, no la corta:
+// Una señal que interrumpe la escritura, con la tubería llena, no la corta:
 // todo llega a quien lee, que empieza a leer tarde.
 TEST(Descriptores, EscribirTodoSigueTrasUnaSenal) {
     cuaderno::Descriptor lectura;
