@@ -313,7 +313,9 @@ void leerComprobaciones(Opciones& o, Lector& l, bool texto) {
         // hay nada suyo que mirar.
         if (nombre.empty() || nombre.is_absolute() ||
             std::find(nombre.begin(), nombre.end(), "..") != nombre.end()) {
-            throw ErrorDeUso(opcion + ": NOMBRE debe estar dentro de la carpeta de trabajo: " + c);
+            std::string motivo = opcion;
+            motivo += ": NOMBRE debe estar dentro de la carpeta de trabajo: ";
+            throw ErrorDeUso(motivo += c);
         }
         o.comprobar.push_back({c.substr(0, igual), c.substr(igual + 1), texto});
     }

@@ -88,9 +88,9 @@ void PrintTo(const Caso& c, std::ostream* os) {
 
 class Comparacion : public testing::TestWithParam<Caso> {};
 
-TEST_P(Comparacion, Veredicto) {
-    const Caso& c = GetParam();
-    std::vector<cuaderno::Pieza> piezas;
+// Las piezas de todos los ficheros esperados del caso, cada uno en su
+// ámbito; o el veredicto de lo mal escrito.
+std::optional<std::string> decodificar(const Caso& c, std::vector<cuaderno::Pieza>& piezas) {
     try {
         for (std::size_t i = 0; i < c.esperados.size(); ++i) {
             for (cuaderno::Pieza& p : cuaderno::decodificar(
@@ -98,7 +98,16 @@ TEST_P(Comparacion, Veredicto) {
                 piezas.push_back(std::move(p));
         }
     } catch (const cuaderno::ErrorDeFormato& e) {
-        EXPECT_EQ(c.veredicto, std::string("error: ") + e.what());
+        return std::string("error: ") + e.what();
+    }
+    return std::nullopt;
+}
+
+TEST_P(Comparacion, Veredicto) {
+    const Caso& c = GetParam();
+    std::vector<cuaderno::Pieza> piezas;
+    if (const std::optional<std::string> error = decodificar(c, piezas)) {
+        EXPECT_EQ(c.veredicto, *error);
         return;
     }
     const std::optional<cuaderno::Diferencia> d = cuaderno::comparar(piezas, c.salida);

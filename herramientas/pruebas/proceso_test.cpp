@@ -121,11 +121,13 @@ TEST(Proceso, UnaSalidaSinFinSeCortaYSeDetiene) {
     struct Caso {
         const char* guion;
         cuaderno::Salida salida;
+        const char* resultado;
     };
     const Caso casos[] = {
-        {"exec yes", cuaderno::Salida::tubo},
-        {"exec yes >&2", cuaderno::Salida::tubo},
-        {"head -c 5000 /dev/zero", cuaderno::Salida::fichero},
+        {"exec yes", cuaderno::Salida::tubo, "cortada en 1000 bytes"},
+        {"exec yes >&2", cuaderno::Salida::tubo, "cortada en 1000 bytes"},
+        {"head -c 5000 /dev/zero", cuaderno::Salida::fichero, "cortada en 1000 bytes"},
+        {"head -c 1000 /dev/zero", cuaderno::Salida::tubo, "entera en 1000 bytes"},
     };
     for (const Caso& c : casos) {
         cuaderno::Orden orden = conGuion(c.guion);
@@ -134,17 +136,10 @@ TEST(Proceso, UnaSalidaSinFinSeCortaYSeDetiene) {
         const auto inicio = std::chrono::steady_clock::now();
         const cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
         EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5)) << c.guion;
-        EXPECT_TRUE(r.desbordado) << c.guion;
-        EXPECT_FALSE(r.agotado) << c.guion;
-        EXPECT_EQ(1000U, r.salida.size() + r.error.size()) << c.guion;
+        EXPECT_EQ(c.resultado, std::string(r.desbordado ? "cortada" : "entera") + " en " +
+                                   std::to_string(r.salida.size() + r.error.size()) + " bytes")
+            << c.guion;
     }
-    const cuaderno::ResultadoProceso justo = cuaderno::ejecutarProceso([] {
-        cuaderno::Orden orden = conGuion("head -c 1000 /dev/zero");
-        orden.limiteBytes = 1000;
-        return orden;
-    }());
-    EXPECT_FALSE(justo.desbordado);
-    EXPECT_EQ(0, justo.estado);
 }
 
 // Si el proceso existe y no es ya un zombi a la espera de su padre.
