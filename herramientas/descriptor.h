@@ -1,5 +1,5 @@
 // Descriptores de fichero para las herramientas y las pruebas: uno propio que
-// se cierra solo, tubos, escrituras completas y ficheros temporales ya
+// se cierra solo, tuberías, escrituras completas y ficheros temporales ya
 // borrados. Es POSIX.
 #ifndef CUADERNO_DESCRIPTOR_H
 #define CUADERNO_DESCRIPTOR_H
@@ -36,9 +36,9 @@ private:
 };
 
 // Escribe todos los bytes, repitiendo la llamada que una señal interrumpe.
-// Falso si el destino deja de aceptar (un tubo sin lector, un disco lleno),
+// Falso si el destino deja de aceptar (una tubería sin lector, un disco lleno),
 // con el motivo en `errno`; lo que falte ya no se escribe. Quien escriba en
-// un tubo cuyo lector puede terminar debe ignorar SIGPIPE, o la señal lo
+// una tubería cuyo lector puede terminar debe ignorar SIGPIPE, o la señal lo
 // mataría antes de ver el fallo.
 bool escribirTodo(int fd, std::string_view datos);
 
@@ -54,7 +54,7 @@ bool ponerSinEspera(int fd);
 // ejecutar otro programa. Sin abrir si `fd` no lo estaba o no se pudo mover.
 Descriptor adoptarDescriptor(int fd);
 
-// Un tubo con sus dos extremos propios (adoptados). Falso, con `errno`, si
+// Una tubería con sus dos extremos propios (adoptados). Falso, con `errno`, si
 // no se pudo abrir.
 bool abrirTubo(Descriptor& lectura, Descriptor& escritura);
 
@@ -66,7 +66,7 @@ std::string carpetaTemporal();
 Descriptor crearFicheroBorrado(const std::string& prefijo);
 
 // Para el `main` de una herramienta: abre /dev/null en cada descriptor de 0
-// a 2 que esté cerrado. Si no, el primer tubo abierto ocuparía su número y
+// a 2 que esté cerrado. Si no, la primera tubería abierta ocuparía su número y
 // lo que se escribiera en la salida estándar iría a parar a él.
 void ocuparDescriptoresEstandarCerrados();
 

@@ -15,7 +15,7 @@ namespace cuaderno {
 namespace {
 
 // En el hijo: cada señal con su acción por omisión, y ninguna bloqueada.
-// Las ignoradas seguirían ignoradas tras exec, y la máscara se hereda.
+// Las ignoradas seguirían ignoradas tras `exec`, y la máscara se hereda.
 void senalesPorOmision() {
     struct sigaction omision = {};
     omision.sa_handler = SIG_DFL;

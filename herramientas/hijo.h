@@ -3,7 +3,7 @@
 // El hijo empieza limpio, como lanzado por un shell: todas las señales con
 // su acción por omisión y ninguna bloqueada, aunque quien lo arranca ignore
 // SIGPIPE o maneje SIGINT. Si el programa no llega a ejecutarse, el `errno`
-// de la causa vuelve a quien lo arrancó por un tubo que se cierra al
+// de la causa vuelve a quien lo arrancó por una tubería que se cierra al
 // ejecutar: «no se pudo ejecutar» no se confunde con un estado 127 del
 // propio programa.
 #ifndef CUADERNO_HIJO_H
@@ -33,12 +33,12 @@ struct Arranque {
     std::string carpeta;                  // carpeta de trabajo; vacía, la actual
     std::vector<Colocacion> descriptores;
     // Con su propio grupo de procesos, para poder matar al final también lo
-    // que el programa deje atrás (kill con -pid).
+    // que el programa deje atrás (`kill` con -pid).
     bool grupoPropio = true;
     // Si se da, se llama en el hijo justo antes de ejecutar, ya colocados los
     // descriptores (por ejemplo, para abrir una sesión con su terminal de
     // control). Falso, con `errno`, si falla: el programa no se ejecuta.
-    // Recibe el descriptor del tubo del error: un proceso que haga fork aquí
+    // Recibe el descriptor de la tubería del error: un proceso que haga fork aquí
     // y se quede sin ejecutar nada debe cerrarlo, o quien arranca esperaría
     // a que terminara.
     std::function<bool(int tuboDelError)> prepararEnElHijo;
@@ -47,14 +47,14 @@ struct Arranque {
 // El hijo arrancado, o por qué no se pudo.
 struct Hijo {
     pid_t pid = -1;  // -1 si no llegó a ejecutarse
-    int error = 0;   // sin pid: el `errno` de la causa (fork, execvp, la preparación)
+    int error = 0;   // sin pid: el `errno` de la causa (`fork`, `execvp`, la preparación)
 };
 
 // Arranca el programa y vuelve cuando ya se ejecuta, o cuando se sabe que no
 // se ejecutará (entonces el hijo ya está esperado).
 Hijo arrancarHijo(const Arranque& arranque);
 
-// waitpid, repetido si una señal lo interrumpe. El pid esperado, 0 (con
+// `waitpid`, repetido si una señal lo interrumpe. El pid esperado, 0 (con
 // WNOHANG, si aún no cambió) o -1 con `errno`.
 pid_t esperarHijo(pid_t pid, int& estado, int opciones = 0);
 

@@ -47,7 +47,7 @@ void matarGrupo(pid_t hijo) {
 struct Conexiones {
     Descriptor entrada;        // el 0 del programa (sin abrir: cerrado); se conserva
                                // para medir lo que no leyó
-    Descriptor entrega;        // entrada por tubo: su extremo de escritura
+    Descriptor entrega;        // entrada por tubería: su extremo de escritura
     Descriptor salida;         // el 1 del programa (sin abrir: cerrado)
     Descriptor lecturaSalida;  // Salida::tubo: de dónde se lee
     Descriptor error;          // el 2 del programa
@@ -58,7 +58,7 @@ bool prepararEntrada(const Orden& orden, Conexiones& c) {
     if (!orden.entrada)
         return true;
     if (orden.entregarEntradaCuando) {
-        // Sin esperar: lo que no quepa en el tubo se entrega en otra vuelta,
+        // Sin esperar: lo que no quepa en la tubería se entrega en otra vuelta,
         // y el límite de tiempo sigue contando.
         return abrirTubo(c.entrada, c.entrega) && ponerSinEspera(c.entrega.fd());
     }
@@ -110,7 +110,7 @@ public:
         }
     }
 
-    // Lo que se decidió entregar y no cupo en el tubo.
+    // Lo que se decidió entregar y no cupo en la tubería.
     std::size_t noEntregado() const { return porEntregar_.size(); }
 
 private:
@@ -153,7 +153,7 @@ private:
         seguirEntregando();
     }
 
-    // Escribe lo que quepa; con todo escrito, cierra el tubo: el fin de la
+    // Escribe lo que quepa; con todo escrito, cierra la tubería: el fin de la
     // entrada.
     void seguirEntregando() {
         while (!porEntregar_.empty()) {
@@ -161,7 +161,7 @@ private:
             if (n > 0) {
                 porEntregar_.remove_prefix(static_cast<std::size_t>(n));
             } else if (n < 0 && errno == EAGAIN) {
-                return;  // el tubo está lleno: en otra vuelta
+                return;  // la tubería está llena: en otra vuelta
             } else if (n == 0 || errno != EINTR) {
                 break;
             }
@@ -255,7 +255,7 @@ ResultadoProceso ejecutarProceso(const Orden& orden) {
         return r;
     }
     gGrupoEnCurso = hijo.pid;
-    // Solo el programa escribe en sus tubos: así se ve su fin.
+    // Solo el programa escribe en sus tuberías: así se ve su fin.
     c.error.cerrar();
     if (orden.salida != Salida::fichero)
         c.salida.cerrar();
@@ -297,8 +297,13 @@ void vigilarInterrupciones() {
     accion.sa_handler = alInterrumpir;
     sigemptyset(&accion.sa_mask);
     accion.sa_flags = 0;  // sin SA_RESTART: la espera en curso vuelve con EINTR
-    for (const int senal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(senal, &accion, nullptr);
+    for (const int senal : {SIGINT, SIGTERM, SIGHUP}) {
+        // Una señal ya ignorada (`nohup`, un `&` sin control de trabajos)
+        // sigue ignorada, como en un shell.
+        struct sigaction antes = {};
+        if (sigaction(senal, nullptr, &antes) == 0 && antes.sa_handler != SIG_IGN)
+            sigaction(senal, &accion, nullptr);
+    }
 }
 
 int senalDeInterrupcion() {

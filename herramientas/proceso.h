@@ -48,7 +48,7 @@ struct Orden {
     // de error; al pasar de ahí, se mata al programa (ResultadoProceso::desbordado).
     std::size_t limiteBytes = kLimiteDeSalidaPorOmision;
     Salida salida = Salida::tubo;
-    // Si se da, la entrada llega por un tubo y solo cuando lo recibido por la
+    // Si se da, la entrada llega por una tubería y solo cuando lo recibido por la
     // salida estándar lo cumple: así se ve que un aviso sale antes de que el
     // programa lea, y que el programa espera su entrada.
     std::function<bool(const std::string& salida)> entregarEntradaCuando;
@@ -82,7 +82,8 @@ ResultadoProceso ejecutarProceso(const std::vector<std::string>& argumentos,
                                  const std::string& entrada = "");
 
 // Para el `main` de una herramienta que ejecuta programas: desde ahora,
-// SIGINT, SIGTERM y SIGHUP no la matan en el acto. Matan al grupo del
+// SIGINT, SIGTERM y SIGHUP (las que no estén ya ignoradas) no la matan en
+// el acto. Matan al grupo del
 // programa que esté ejecutando ejecutarProceso, que vuelve en seguida con
 // `interrumpido` (y si aún no empezó, vuelve sin ejecutarlo). La herramienta
 // limpia entonces lo suyo (sus carpetas temporales, al deshacer su pila) y

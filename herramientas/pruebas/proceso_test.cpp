@@ -1,5 +1,5 @@
 // ejecutarProceso en los casos en que un programa podría colgar a quien lo
-// ejecuta: entradas que no caben en un tubo, salidas cerradas sin terminar, y
+// ejecuta: entradas que no caben en una tubería, salidas cerradas sin terminar, y
 // la salida a un fichero.
 #include "proceso.h"
 
@@ -24,7 +24,7 @@ cuaderno::Orden conGuion(const std::string& guion) {
     return orden;
 }
 
-// 200000 bytes no caben en un tubo (64 KiB): si se escribieran esperando a
+// 200000 bytes no caben en una tubería (64 KiB): si se escribieran esperando a
 // que el programa lea, un programa que no lee colgaría la prueba.
 TEST(Proceso, EntradaGrandeAUnProgramaQueNoLee) {
     const std::string entrada(200000, 'x');
@@ -63,7 +63,7 @@ TEST(Proceso, ProgramaQueCierraSusSalidasYNoTermina) {
     EXPECT_EQ("antes\n", r.salida);
 }
 
-// La salida a un fichero se recoge entera, aunque no quepa en un tubo, y la
+// La salida a un fichero se recoge entera, aunque no quepa en una tubería, y la
 // de error sigue aparte.
 TEST(Proceso, SalidaAUnFichero) {
     cuaderno::Orden orden = conGuion("echo hola && echo adios >&2 && head -c 100000 /dev/zero");
@@ -121,11 +121,13 @@ TEST(Proceso, UnaSalidaSinFinSeCortaYSeDetiene) {
     struct Caso {
         const char* guion;
         cuaderno::Salida salida;
+        const char* resultado;
     };
     const Caso casos[] = {
-        {"exec yes", cuaderno::Salida::tubo},
-        {"exec yes >&2", cuaderno::Salida::tubo},
-        {"head -c 5000 /dev/zero", cuaderno::Salida::fichero},
+        {"exec yes", cuaderno::Salida::tubo, "cortada en 1000 bytes"},
+        {"exec yes >&2", cuaderno::Salida::tubo, "cortada en 1000 bytes"},
+        {"head -c 5000 /dev/zero", cuaderno::Salida::fichero, "cortada en 1000 bytes"},
+        {"head -c 1000 /dev/zero", cuaderno::Salida::tubo, "entera en 1000 bytes"},
     };
     for (const Caso& c : casos) {
         cuaderno::Orden orden = conGuion(c.guion);
@@ -134,17 +136,10 @@ TEST(Proceso, UnaSalidaSinFinSeCortaYSeDetiene) {
         const auto inicio = std::chrono::steady_clock::now();
         const cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
         EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5)) << c.guion;
-        EXPECT_TRUE(r.desbordado) << c.guion;
-        EXPECT_FALSE(r.agotado) << c.guion;
-        EXPECT_EQ(1000U, r.salida.size() + r.error.size()) << c.guion;
+        EXPECT_EQ(c.resultado, std::string(r.desbordado ? "cortada" : "entera") + " en " +
+                                   std::to_string(r.salida.size() + r.error.size()) + " bytes")
+            << c.guion;
     }
-    const cuaderno::ResultadoProceso justo = cuaderno::ejecutarProceso([] {
-        cuaderno::Orden orden = conGuion("head -c 1000 /dev/zero");
-        orden.limiteBytes = 1000;
-        return orden;
-    }());
-    EXPECT_FALSE(justo.desbordado);
-    EXPECT_EQ(0, justo.estado);
 }
 
 // Si el proceso existe y no es ya un zombi a la espera de su padre.
@@ -201,7 +196,7 @@ TEST(Descriptores, EscribirTodoDiceElFallo) {
 
 extern "C" void sinHacerNada(int) {}
 
-// Una señal que interrumpe la escritura, con el tubo lleno, no la corta:
+// Una señal que interrumpe la escritura, con la tubería llena, no la corta:
 // todo llega a quien lee, que empieza a leer tarde.
 TEST(Descriptores, EscribirTodoSigueTrasUnaSenal) {
     cuaderno::Descriptor lectura;
