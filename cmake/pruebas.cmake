@@ -153,7 +153,7 @@ function(cuaderno_transcripcion programa caso)
   set(_orden ${CUADERNO_ORDEN_TRANSCRIPCION} --relativo-a ${CMAKE_CURRENT_SOURCE_DIR}
     --limite ${ARG_LIMITE})
   # Un programa para Windows escribe CR LF en sus flujos de texto: el
-  # comparador lo lee como fin de línea, sin cambiar lo esperado.
+  # comparador lo lee como salto de línea, sin cambiar lo esperado.
   if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     list(APPEND _orden --destino windows)
   endif()

@@ -48,7 +48,7 @@ TEST(PersonaTest, CadaClaseEscribeSusLineasConSuNumero) {
     EXPECT_EQ(0, pg.getNumero());
 }
 
-TEST(PersonaTest, ElNumeroSePideConDespachoVirtual) {
+TEST(PersonaTest, ElNumeroSePideConLlamadaVirtual) {
     cuaderno::CapturaCout captura;
     const GerenteRenumerado g;
     const Persona& p = g;
