@@ -87,7 +87,8 @@ ResultadoProceso ejecutarProceso(const std::vector<std::string>& argumentos,
 // programa que esté ejecutando ejecutarProceso, que vuelve en seguida con
 // `interrumpido` (y si aún no empezó, vuelve sin ejecutarlo). La herramienta
 // limpia entonces lo suyo (sus carpetas temporales, al deshacer su pila) y
-// llama a terminarSiInterrumpida.
+// llama a terminarSiInterrumpida. Se vigila un programa a la vez: el de la
+// última llamada en curso a ejecutarProceso.
 void vigilarInterrupciones();
 
 // La señal recibida desde vigilarInterrupciones, o 0.
