@@ -45,9 +45,10 @@ constexpr const char* textoDeUso =
                          que no haya informes de los sanitizadores
   --entrada TEXTO        entrada estándar, con los escapes \n, \t, \\ y \xHH
   --entrada-fichero F    entrada estándar, los bytes de F tal cual
-  --entrada-aleatoria S:N  N bytes cualesquiera, los bajos de las primeras
-                         salidas del mt19937 de semilla S (el estándar fija
-                         esa sucesión: los mismos en toda plataforma)
+  --entrada-aleatoria S:N  N bytes cualesquiera (como mucho 16 MiB), los
+                         bajos de las primeras salidas del mt19937 de
+                         semilla S (el estándar fija esa sucesión: los
+                         mismos en toda plataforma)
                          (varias entradas se concatenan en el orden dado; sin
                          ninguna, la entrada está vacía: fin de la entrada
                          en la primera lectura)
