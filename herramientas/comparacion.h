@@ -48,7 +48,7 @@ struct Diferencia {
 
 // Compara la salida con las piezas esperadas: nada si coincide. Un
 // marcador casa con una dirección (0x..., 16 cifras hexadecimales en
-// mayúsculas como las de MSVC, (nil)) o un entero con signo; un mismo nombre,
+// mayúsculas como las de MSVC, `(nil)`) o un entero con signo; un mismo nombre,
 // el mismo valor en toda la salida; dos nombres de un mismo ámbito, valores
 // distintos.
 std::optional<Diferencia> comparar(const std::vector<Pieza>& esperado, std::string_view salida);

@@ -296,7 +296,10 @@ void vigilarInterrupciones() {
     struct sigaction accion = {};
     accion.sa_handler = alInterrumpir;
     sigemptyset(&accion.sa_mask);
-    accion.sa_flags = 0;  // sin SA_RESTART: la espera en curso vuelve con EINTR
+    // Con SA_RESTART, lo que la herramienta haga entonces (copiar un fichero,
+    // leer lo esperado) no falla con EINTR; las esperas del programa no lo
+    // necesitan, pues el manejador mata su grupo y así terminan.
+    accion.sa_flags = SA_RESTART;
     for (const int senal : {SIGINT, SIGTERM, SIGHUP}) {
         // Una señal ya ignorada (`nohup`, un `&` sin control de trabajos)
         // sigue ignorada, como en un shell.

@@ -83,11 +83,11 @@ ResultadoProceso ejecutarProceso(const std::vector<std::string>& argumentos,
 
 // Para el `main` de una herramienta que ejecuta programas: desde ahora,
 // SIGINT, SIGTERM y SIGHUP (las que no estén ya ignoradas) no la matan en
-// el acto. Matan al grupo del
-// programa que esté ejecutando ejecutarProceso, que vuelve en seguida con
-// `interrumpido` (y si aún no empezó, vuelve sin ejecutarlo). La herramienta
-// limpia entonces lo suyo (sus carpetas temporales, al deshacer su pila) y
-// llama a terminarSiInterrumpida.
+// el acto. Matan al grupo del programa que esté ejecutando ejecutarProceso,
+// que vuelve en seguida con `interrumpido` (y si aún no empezó, vuelve sin
+// ejecutarlo). La herramienta limpia entonces lo suyo (sus carpetas
+// temporales, al deshacer su pila) y llama a terminarSiInterrumpida. Se
+// vigila un programa a la vez: el de la última llamada en curso.
 void vigilarInterrupciones();
 
 // La señal recibida desde vigilarInterrupciones, o 0.

@@ -45,9 +45,10 @@ constexpr const char* textoDeUso =
                          que no haya informes de los sanitizadores
   --entrada TEXTO        entrada estándar, con los escapes \n, \t, \\ y \xHH
   --entrada-fichero F    entrada estándar, los bytes de F tal cual
-  --entrada-aleatoria S:N  N bytes cualesquiera, los bajos de las primeras
-                         salidas del mt19937 de semilla S (el estándar fija
-                         esa sucesión: los mismos en toda plataforma)
+  --entrada-aleatoria S:N  N bytes cualesquiera (como mucho 16 MiB), los
+                         bajos de las primeras salidas del mt19937 de
+                         semilla S (el estándar fija esa sucesión: los
+                         mismos en toda plataforma)
                          (varias entradas se concatenan en el orden dado; sin
                          ninguna, la entrada está vacía: fin de la entrada
                          en la primera lectura)
@@ -617,16 +618,17 @@ struct Interrumpida {};
 
 // Un programa que no llega a ejecutarse o que escribe sin parar: una sola
 // línea, pues lo demás (su estado, su salida cortada) no dice nada.
-bool comprobarEjecucion(const Opciones& o, const cuaderno::ResultadoProceso& r, std::size_t limite,
+bool comprobarEjecucion(const cuaderno::Orden& orden, const cuaderno::ResultadoProceso& r,
                         Informe& informe) {
     if (!r.arrancado()) {
-        informe.aviso() << "no se pudo ejecutar «" << o.orden[0]
+        informe.aviso() << "no se pudo ejecutar «" << orden.argumentos[0]
                         << "»: " << std::strerror(r.errorAlArrancar) << "\n";
         return false;
     }
     if (r.desbordado) {
         informe.aviso() << "el programa escribió más de " << limiteDeSalida << " por su "
-                        << (r.salida.size() >= limite ? "salida estándar" : "salida de error")
+                        << (r.salida.size() >= orden.limiteBytes ? "salida estándar"
+                                                                 : "salida de error")
                         << " y se le detuvo: ¿un bucle sin fin?\n";
         return false;
     }
@@ -670,7 +672,7 @@ bool transcribir(const Opciones& o) {
     }
 
     Informe informe(o.diferencias.has_value());
-    bool bien = comprobarEjecucion(o, r, orden.limiteBytes, informe);
+    bool bien = comprobarEjecucion(orden, r, informe);
     // Todas las comprobaciones, aunque falle una: el informe las da juntas.
     if (bien) {
         if (o.comparar) {
