@@ -81,8 +81,8 @@ endfunction()
 #   [PALABRA valor]... [opciones del comparador...] -- destino [argumentos...]
 # Cada PALABRA (de la lista PALABRAS) es de CMake, puede repetirse y deja sus
 # valores en PREFIJO_PALABRA; lo demás antes de "--" va tal cual al
-# comparador (PREFIJO_OPCIONES), que es quien lo documenta (transcripcion
-# --ayuda); tras "--", PREFIJO_DESTINO es el ejecutable del cuaderno y
+# comparador (PREFIJO_OPCIONES), que es quien lo documenta
+# (`transcripcion --ayuda`); tras "--", PREFIJO_DESTINO es el ejecutable del cuaderno y
 # PREFIJO_ARGUMENTOS sus argumentos. Un valor vacío se perdería al formar la
 # orden: sin entrada se escribe sin ninguna opción de entrada.
 function(_cuaderno_separar prefijo palabras)
@@ -127,11 +127,11 @@ endfunction()
 # Un caso de CTest, PROGRAMA.CASO, que ejecuta con el comparador de
 # transcripciones el destino del cuaderno (el programa o su ejecutor) con sus
 # argumentos y compara lo que hace con lo que piden las opciones (--esperado,
-# --entrada, --estado...: transcripcion --ayuda las explica), que se le pasan
+# --entrada, --estado...: `transcripcion --ayuda` las explica), que se le pasan
 # tal cual; sus rutas relativas parten de la carpeta de la llamada. CMake
 # pone lo que solo él sabe: la ruta del destino, el envoltorio (emulador o
 # valgrind), el límite LIMITE (10 s por omisión), que también fija el tiempo
-# de CTest, las etiquetas (el programa, transcripcion y cada ETIQUETA) y el
+# de CTest, las etiquetas (el programa, `transcripcion` y cada ETIQUETA) y el
 # entorno de los sanitizadores.
 function(cuaderno_transcripcion programa caso)
   _cuaderno_separar(ARG "LIMITE;ETIQUETA" ${ARGN})

@@ -47,14 +47,14 @@ struct Arranque {
 // El hijo arrancado, o por qué no se pudo.
 struct Hijo {
     pid_t pid = -1;  // -1 si no llegó a ejecutarse
-    int error = 0;   // sin pid: el `errno` de la causa (`fork`, `execvp`, la preparación)
+    int error = 0;   // sin `pid`: el `errno` de la causa (`fork`, `execvp`, la preparación)
 };
 
 // Arranca el programa y vuelve cuando ya se ejecuta, o cuando se sabe que no
 // se ejecutará (entonces el hijo ya está esperado).
 Hijo arrancarHijo(const Arranque& arranque);
 
-// `waitpid`, repetido si una señal lo interrumpe. El pid esperado, 0 (con
+// `waitpid`, repetido si una señal lo interrumpe. El `pid` esperado, 0 (con
 // WNOHANG, si aún no cambió) o -1 con `errno`.
 pid_t esperarHijo(pid_t pid, int& estado, int opciones = 0);
 

@@ -1,4 +1,4 @@
-// transcripcion: ejecuta un programa del cuaderno en una carpeta temporal
+// `transcripcion`: ejecuta un programa del cuaderno en una carpeta temporal
 // nueva, con una entrada estándar dada, y compara toda su salida estándar y su
 // estado de salida con la transcripción esperada. El uso completo está en
 // textoDeUso, y es lo que escribe --ayuda.

@@ -107,8 +107,12 @@ TEST(Proceso, ElProgramaEmpiezaConLasSenalesPorOmision) {
     sigemptyset(&usr1);
     sigaddset(&usr1, SIGUSR1);
     sigprocmask(SIG_BLOCK, &usr1, &mascara);
-    const cuaderno::ResultadoProceso r =
-        cuaderno::ejecutarProceso({"/bin/sh", "-c", "grep -E '^Sig(Blk|Ign)' /proc/self/status"});
+    // Las señales 32 y 33 las reserva la biblioteca de C para sus hilos y
+    // `sigaction` no las cambia: su estado es el de quien lanzó las pruebas.
+    const cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(
+        {"/bin/sh", "-c",
+         "for s in Blk Ign; do v=$(sed -n \"s/^Sig$s:\t//p\" /proc/self/status); "
+         "printf 'Sig%s:\t%016x\n' $s $((0x$v & ~0x300000000)); done"});
     sigprocmask(SIG_SETMASK, &mascara, nullptr);
     sigaction(SIGPIPE, &antes, nullptr);
     EXPECT_EQ("SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n", r.salida);
