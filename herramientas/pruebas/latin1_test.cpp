@@ -143,7 +143,7 @@ public:
             }
             _exit(120);
         }
-        fcntl(maestro_.fd(), F_SETFL, fcntl(maestro_.fd(), F_GETFL) | O_NONBLOCK);
+        EXPECT_TRUE(cuaderno::ponerSinEspera(maestro_.fd()));
     }
     ~EnTerminal() {
         if (hijo_ > 0 && !terminado_) {

@@ -112,7 +112,7 @@ TEST(Proceso, ElProgramaEmpiezaConLasSenalesPorOmision) {
     const cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(
         {"/bin/sh", "-c",
          "for s in Blk Ign; do v=$(sed -n \"s/^Sig$s:\t//p\" /proc/self/status); "
-         "printf 'Sig%s:\t%016x\n' $s $((0x$v & ~0x300000000)); done"});
+         "printf 'Sig%s:\t%016x\n' $s $((0x$v & ~0x180000000)); done"});
     sigprocmask(SIG_SETMASK, &mascara, nullptr);
     sigaction(SIGPIPE, &antes, nullptr);
     EXPECT_EQ("SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n", r.salida);
