@@ -39,10 +39,12 @@ const PTR_THIS = /^- ptr this\s+(0x[0-9a-fA-F]+)\s*$/;
 // La salida no dice qué objeto muere, solo su nombre (y, en memoriademo, su
 // this). Por eso cada destrucción se empareja así:
 // - si trae this, con el objeto que mostró ese this;
+// - si no, con un objeto del montón que lleve ese nombre: delete lo
+//   destruye a mitad de bloque;
 // - si no, con el último objeto vivo, si lleva ese nombre (o aún no se sabe
 //   el suyo): los objetos de la pila mueren en orden inverso al de su
-//   construcción. Si además un objeto del montón lleva ese nombre, se
-//   prefiere este: delete lo destruye a mitad de bloque;
+//   construcción; o si la destrucción siguiente es la del penúltimo (el
+//   último cambió de nombre con una asignación);
 // - si no, es un objeto que nació sin escribir nada: una copia hecha por el
 //   constructor de copia implícito.
 // Al final, un objeto que sigue vivo cambió de nombre con una asignación si
@@ -58,6 +60,7 @@ export function vidaDeLosObjetos(texto, opciones = {}) {
   let pendientes = [];
   let construcciones = 0;
   let destrucciones = 0;
+  const nombresQueMueren = lineas.map((l) => DESTRUYE.exec(l)?.[2]).filter((n) => n !== undefined);
 
   const contar = (clase, valor, desde, hasta) => {
     if (!cuentas.has(clase)) cuentas.set(clase, []);
@@ -157,6 +160,16 @@ export function vidaDeLosObjetos(texto, opciones = {}) {
         );
         if (delMonton) obj = delMonton;
         else if (ultimo && (ultimo.nombreActual === nombre || ultimo.nombreActual === null)) obj = ultimo;
+        else if (ultimo && vivos.length > 1) {
+          // Otro nombre: o el último cambió de nombre con una asignación, o
+          // muere una copia muda. Lo decide la destrucción siguiente: si es
+          // la del penúltimo, el último ya ha muerto.
+          const proximo = nombresQueMueren[destrucciones];
+          const penultimo = vivos.at(-2).nombreActual;
+          if (proximo !== undefined && proximo !== ultimo.nombreActual && (proximo === penultimo || penultimo === null)) {
+            obj = ultimo;
+          }
+        }
       }
       if (!obj) {
         obj = nacer(nuevo(null, clase, nombre, 'sinLinea'));
