@@ -273,7 +273,7 @@ function direccionesDe(lineas) {
 
 // La región de cada dirección, por su valor y por lo que dice la salida.
 // - Un campo con la misma dirección en objetos distintos (ptr a instancias)
-//   es un miembro static: datos estáticos.
+//   es un miembro `static`: datos estáticos.
 // - En 64 bits (Linux), la pila está arriba, desde 0x7f0000000000.
 // - Lo demás se agrupa por cercanía (a menos de 1 MiB, o unido por una
 //   distancia que la salida escribe): el grupo con un dato estático, o el
@@ -555,7 +555,7 @@ export function svgVida(datos, id = 'vida') {
   const muestras = [
     [{ fill: BARRA, stroke: BARRA }, 'nace y muere en la salida'],
     [{ fill: '#ffffff', stroke: BARRA, 'stroke-dasharray': '3 2' }, 'nace sin escribir nada'],
-    [{ fill: `url(#${id}-rayas)`, stroke: BARRA }, 'no se destruye nunca'],
+    [{ fill: 'url(#' + id + '-rayas)', stroke: BARRA }, 'no se destruye nunca'],
   ];
   muestras.forEach(([estilo, texto], k) => {
     const xm = 8 + k * 200;
@@ -578,7 +578,7 @@ export function svgVida(datos, id = 'vida') {
     const barra = { x: x1, y: y + 3, width: x2 - x1, height: fila - 6 };
     if (o.muere === null) {
       // Rayada y con punta al final: sigue viva cuando acaba la salida.
-      grupo += el('rect', { ...barra, fill: `url(#${id}-rayas)`, stroke: BARRA }, desde, hasta);
+      grupo += el('rect', { ...barra, fill: 'url(#' + id + '-rayas)', stroke: BARRA }, desde, hasta);
       grupo += el('path', { d: `M${x2} ${y + 1} l7 ${fila / 2 - 1} l-7 ${fila / 2 - 1} z`, fill: BARRA }, desde, hasta);
     } else if (o.comoNace === 'sinLinea') {
       // Sin línea de nacimiento: contorno a trazos.
@@ -672,7 +672,7 @@ export function resumenMemoria(datos) {
 // flechas de cada puntero a lo que apunta y corchetes con las distancias.
 export function svgMemoria(datos, id = 'memoria') {
   const total = Math.max(datos.lineas, 1);
-  const columna = 250;
+  const columna = 270;
   const ancho = Math.max(datos.regiones.length, 1) * columna + 20;
   const arriba = 56;
   const paso = 13;
@@ -707,33 +707,41 @@ export function svgMemoria(datos, id = 'memoria') {
     const hasta = Math.max(...lineas);
     let grupo = el('rect', { x: x0, y: arriba, width: columna - 10, height: alto - arriba + 8, fill: '#f2f2f2', stroke: SUAVE, 'stroke-dasharray': PATRON_REGION[r.nombre] }, desde, hasta, undefined, lineas);
     grupo += el('text', { x: x0 + 8, y: arriba + 16, 'font-weight': 'bold', fill: TINTA }, desde, hasta, escapar(r.titulo), lineas);
+    cuerpo += el('g', { class: 'region', 'data-region': r.nombre, 'data-bytes-por-pixel': bytesPorPixel ?? '' }, desde, hasta, grupo, lineas);
+  }
+  // Los sitios van encima de las flechas, y su texto con un halo del color
+  // del fondo: una flecha que lo cruza no lo tapa.
+  const halo = { stroke: '#f2f2f2', 'stroke-width': 3, 'paint-order': 'stroke' };
+  let sitios = '';
+  for (const { r, x0, ys } of planos) {
     r.sitios.forEach((s, j) => {
       const a = Math.min(...s.lineas);
       const b = Math.max(...s.lineas);
-      let sitio = el('rect', { x: x0 + 30, y: ys[j], width: 10, height: 10, fill: BARRA }, a, b, undefined, s.lineas);
-      sitio += el('text', { x: x0 + 46, y: ys[j] + 9, 'font-family': 'monospace', fill: TINTA }, a, b, escapar(hex(s.direccion)), s.lineas);
+      let sitio = el('rect', { x: x0 + 50, y: ys[j], width: 10, height: 10, fill: BARRA }, a, b, undefined, s.lineas);
+      sitio += el('text', { x: x0 + 66, y: ys[j] + 9, 'font-family': 'monospace', fill: TINTA, ...halo }, a, b, escapar(hex(s.direccion)), s.lineas);
       s.etiquetas.forEach((e, k) => {
-        sitio += el('text', { x: x0 + 46, y: ys[j] + 9 + (k + 1) * paso, fill: TINTA }, a, b, escapar(recortar(e, 30)), s.lineas);
+        sitio += el('text', { x: x0 + 66, y: ys[j] + 9 + (k + 1) * paso, fill: TINTA, ...halo }, a, b, escapar(recortar(e, 30)), s.lineas);
       });
-      grupo += el('g', { class: 'sitio', 'data-direccion': hex(s.direccion) }, a, b, sitio, s.lineas);
+      sitios += el('g', { class: 'sitio', 'data-region': r.nombre, 'data-direccion': hex(s.direccion) }, a, b, sitio, s.lineas);
     });
-    cuerpo += el('g', { class: 'region', 'data-region': r.nombre, 'data-bytes-por-pixel': bytesPorPixel ?? '' }, desde, hasta, grupo, lineas);
   }
   const extremos = (d) => [posiciones.get(d.desde), posiciones.get(d.hasta)];
   for (const d of datos.distancias) {
     const [a, b] = extremos(d);
     if (!a || !b) continue;
-    const xc = a.x + 22;
+    const xc = a.x + 42;
     const path = `M${xc + 4} ${a.y + 5} H${xc} V${b.y + 5} H${xc + 4}`;
+    const medio = (a.y + b.y) / 2 + 5;
     let grupo = el('path', { d: path, fill: 'none', stroke: TINTA, 'stroke-width': 1.5 }, d.linea, d.linea);
-    grupo += el('text', { x: xc - 3, y: (a.y + b.y) / 2 + 9, 'text-anchor': 'end', fill: TINTA, 'font-size': 10 }, d.linea, d.linea, escapar(`${d.bytes} B`));
+    grupo += el('text', { x: xc - 3, y: medio - 1, 'text-anchor': 'end', fill: TINTA, 'font-size': 10 }, d.linea, d.linea, escapar(String(d.bytes)));
+    grupo += el('text', { x: xc - 3, y: medio + 10, 'text-anchor': 'end', fill: TINTA, 'font-size': 10 }, d.linea, d.linea, 'bytes');
     cuerpo += el('g', { class: 'distancia', 'data-bytes': d.bytes }, d.linea, d.linea, grupo);
   }
   for (const c of datos.campos) {
     const [a, b] = extremos(c);
     if (!a || !b || a.x !== b.x) continue;
     const [l1, l2] = [Math.min(...c.lineas), Math.max(...c.lineas)];
-    const xc = a.x + 14;
+    const xc = a.x + 34;
     let grupo = el('path', { d: `M${xc + 4} ${a.y + 5} H${xc} V${b.y + 5} H${xc + 4}`, fill: 'none', stroke: TINTA, 'stroke-dasharray': '2 2' }, l1, l2, undefined, c.lineas);
     grupo += el('text', { x: xc - 2, y: (a.y + b.y) / 2 + 9, 'text-anchor': 'end', fill: TINTA, 'font-size': 10 }, l1, l2, `+${c.bytes}`, c.lineas);
     cuerpo += el('g', { class: 'campo', 'data-bytes': c.bytes }, l1, l2, grupo, c.lineas);
@@ -742,13 +750,15 @@ export function svgMemoria(datos, id = 'memoria') {
     const [a, b] = extremos(f);
     if (!a || !b) continue;
     const [l1, l2] = [Math.min(...f.lineas), Math.max(...f.lineas)];
-    const xa = a.x + 40;
-    const xb = b.x + 40;
+    // Sale a la derecha del sitio; llega por la izquierda desde otra
+    // región, por la derecha dentro de la misma.
+    const xa = a.x + 60;
+    const xb = a.x === b.x ? b.x + 62 : b.x + 48;
     const curva = a.x === b.x ? `M${xa} ${a.y + 5} C${xa + 190} ${a.y + 5} ${xb + 190} ${b.y + 5} ${xb} ${b.y + 5}` : `M${xa} ${a.y + 5} C${(xa + xb) / 2} ${a.y + 5} ${(xa + xb) / 2} ${b.y + 5} ${xb} ${b.y + 5}`;
-    cuerpo += el('path', { d: curva, fill: 'none', stroke: TINTA, 'stroke-width': 1.5, 'marker-end': `url(#${id}-punta)`, class: 'flecha', 'data-de': hex(f.desde), 'data-a': hex(f.hasta) }, l1, l2,
+    cuerpo += el('path', { d: curva, fill: 'none', stroke: TINTA, 'stroke-width': 1.5, 'marker-end': 'url(#' + id + '-punta)', class: 'flecha', 'data-de': hex(f.desde), 'data-a': hex(f.hasta) }, l1, l2,
       el('title', {}, l1, l2, escapar(`${f.nombre} apunta a ${hex(f.hasta)}`), f.lineas), f.lineas);
   }
-  return lienzo(id, ancho, alto + 20, 'Dónde vive cada cosa', resumenMemoria(datos), total, cuerpo);
+  return lienzo(id, ancho, alto + 20, 'Dónde vive cada cosa', resumenMemoria(datos), total, cuerpo + sitios);
 }
 
 // Cada región con su borde: se distinguen también en gris.
@@ -764,17 +774,20 @@ const PATRON_REGION = {
 
 // Las figuras que la salida permite dibujar, con sus datos y su SVG: la vida
 // de los objetos si hay construcciones o destrucciones, dónde vive cada cosa
-// si hay direcciones.
+// si hay direcciones. opciones.prefijo va delante de los id del SVG, para
+// que dos figuras en una misma página no los repitan; opciones.pila, los
+// límites de la pila si quien llama los sabe.
 export function figuras(texto, opciones = {}) {
+  const prefijo = opciones.prefijo ?? '';
   const resultado = [];
   const regiones = regionesDeLaSalida(texto, opciones);
   const vida = vidaDeLosObjetos(texto, { regionDe: regiones.regionDe });
   if (vida.construcciones + vida.destrucciones > 0) {
-    resultado.push({ tipo: 'vida', titulo: 'Vida de los objetos', datos: vida, svg: svgVida(vida) });
+    resultado.push({ tipo: 'vida', titulo: 'Vida de los objetos', datos: vida, svg: svgVida(vida, `${prefijo}vida`) });
   }
   const memoria = dondeViveCadaCosa(texto, opciones);
   if (memoria.regiones.length > 0) {
-    resultado.push({ tipo: 'memoria', titulo: 'Dónde vive cada cosa', datos: memoria, svg: svgMemoria(memoria) });
+    resultado.push({ tipo: 'memoria', titulo: 'Dónde vive cada cosa', datos: memoria, svg: svgMemoria(memoria, `${prefijo}memoria`) });
   }
   return resultado;
 }

@@ -9,7 +9,8 @@
 //   node web/pruebas/figuras.mjs [BIN]
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -107,6 +108,9 @@ function clasesConCopia() {
   return resultado.join('\n') + '\n';
 }
 
+// El nombre de e4 en memoriademo.
+const e4 = ['c4', 'Eva', 'Almiral'].join(' ');
+
 const memoriaCompleta = [
   'memoriademo/pruebas/cabecera.salida',
   'memoriademo/pruebas/versionA.salida',
@@ -134,7 +138,7 @@ const VIDA = [
     alFinal: [],
     cuentas: {},
     // El temporal de Blas Tapio muere en la línea siguiente a la suya; el
-    // último "No informado" de emps es el primero en morir.
+    // último "No informado" de `emps` es el primero en morir.
     barrasExactas: [
       ['Blas Tapio', 17, 19],
       ['Blas Ruedas', 64, 121],
@@ -166,7 +170,7 @@ const VIDA = [
     // nombre al asignarles otro, con sus destrucciones.
     barrasExactas: [
       ['Blas Ruedas', 82, 115],
-      ['Irma Sotomera', 76, 117],
+      ['No informado', 42, 147],
       ['Rodrigo Moscar', 5, 107],
       ['Anibal Ferno', 2, 153],
     ],
@@ -188,7 +192,7 @@ const VIDA = [
       ['c3 Anibal Becerla', 34, 40],
       ['c3 Anibal Becerla', 26, 43],
       ['c2 Fausto Ortuzo', 11, 62],
-      ['c4 Eva Almiral', 48, 70],
+      [e4, 48, 70],
     ],
   },
   {
@@ -225,7 +229,7 @@ const VIDA = [
     cuentas: { Empleado2: 0 },
     barrasExactas: [
       ['c2 Fausto Ortuzo', 12, 83],
-      ['c4 Eva Almiral', 57, 94],
+      [e4, 57, 94],
       ['c1 Blas Ferno', 2, 98],
     ],
   },
@@ -244,7 +248,7 @@ const VIDA = [
     cuentas: { Empleado2: 0 },
     barrasExactas: [
       ['c2 Fausto Ortuzo', 12, 83],
-      ['c4 Eva Almiral', 57, 87],
+      [e4, 57, 87],
     ],
   },
   {
@@ -400,7 +404,9 @@ function comprobarVida(c, texto, exactas) {
   }
   const svg = svgVida(datos);
   comprobarSvg(svg, texto);
-  assert.match(descripcion(svg), new RegExp(`^${c.construcciones} objetos? construidos?, ${c.destrucciones} destruccion`));
+  const contados = (n, uno, varios) => `${n} ${n === 1 ? uno : varios}`;
+  const resumen = `${contados(c.construcciones, 'objeto construido', 'objetos construidos')}, ${contados(c.destrucciones, 'destrucción', 'destrucciones')}`;
+  assert.ok(descripcion(svg).startsWith(resumen), `la descripción empieza por «${resumen}»`);
   return svg;
 }
 
@@ -564,4 +570,33 @@ test('el resumen cuenta lo que dice la salida, no lo que dice el curso', () => {
 test('una salida sin construcciones ni direcciones no da figuras', () => {
   assert.deepEqual(figuras(leerSalida('punterosdemo/pruebas/ej03punteroEstructura.salida', {})), []);
   assert.deepEqual(figuras(''), []);
+});
+
+test('web/figura.mjs lee la salida en Latin-1 de la entrada estándar y escribe cada figura', () => {
+  const carpeta = mkdtempSync(join(tmpdir(), 'figura-'));
+  try {
+    const destino = join(carpeta, 'casosEmpleado.svg');
+    const texto = leerSalida('memoriademo/pruebas/casosEmpleado.salida', A);
+    const r = spawnSync(process.execPath, [join(raiz, 'web/figura.mjs'), destino], { input: Buffer.from(texto, 'latin1') });
+    assert.equal(r.status, 0, r.stderr.toString());
+    const memoria = join(carpeta, 'casosEmpleado-memoria.svg');
+    assert.equal(r.stdout.toString(), `${destino}\n${memoria}\n`);
+    assert.equal(readFileSync(destino, 'utf8'), svgVida(vidaDeLosObjetos(texto)) + '\n');
+    assert.equal(readFileSync(memoria, 'utf8'), svgMemoria(dondeViveCadaCosa(texto)) + '\n');
+    // Sin nada que dibujar, lo dice y sale con 1; sin destino, el uso y 2.
+    const nada = spawnSync(process.execPath, [join(raiz, 'web/figura.mjs'), destino], { input: 'Hola\n' });
+    assert.equal(nada.status, 1);
+    assert.match(nada.stderr.toString(), /^figura: la salida no tiene/);
+    const uso = spawnSync(process.execPath, [join(raiz, 'web/figura.mjs')]);
+    assert.equal(uso.status, 2);
+    assert.match(uso.stderr.toString(), /^Uso: /);
+  } finally {
+    rmSync(carpeta, { recursive: true, force: true });
+  }
+});
+
+test('un nombre con letras de Latin-1 llega tal cual a la etiqueta, escapado para el SVG', () => {
+  const texto = 'Se construye el objeto Empleado de Mu\xF1oz & <Ib\xE1\xF1ez>\n\n';
+  const svg = svgVida(vidaDeLosObjetos(texto));
+  assert.ok(svg.includes('Muñoz &amp; &lt;Ibáñez&gt;'));
 });
