@@ -596,7 +596,7 @@ test('web/figura.mjs lee la salida en Latin-1 de la entrada estándar y escribe 
 });
 
 test('un nombre con letras de Latin-1 llega tal cual a la etiqueta, escapado para el SVG', () => {
-  const texto = 'Se construye el objeto Empleado de Mu\xF1oz & <Ib\xE1\xF1ez>\n\n';
+  const texto = 'Se construye el objeto Empleado de Mu\xF1oz&<Ib\xE1\xF1ez>\n\n';
   const svg = svgVida(vidaDeLosObjetos(texto));
-  assert.ok(svg.includes('Muñoz &amp; &lt;Ibáñez&gt;'));
+  assert.ok(svg.includes('>Muñoz&amp;&lt;Ibáñez&gt;<'));
 });
