@@ -111,6 +111,9 @@ function clasesConCopia() {
 // El nombre de e4 en memoriademo.
 const e4 = ['c4', 'Eva', 'Almiral'].join(' ');
 
+// Lo que cuenta la versión C, con o sin el último bloque de e4.
+const hechosDeC = { construcciones: 5, destrucciones: 5, barras: 5, sinLinea: 0, alFinal: [], cuentas: { Empleado2: 0 } };
+
 const memoriaCompleta = [
   'memoriademo/pruebas/cabecera.salida',
   'memoriademo/pruebas/versionA.salida',
@@ -221,12 +224,7 @@ const VIDA = [
     caso: 'memoriademo, versión C: la copia se cuenta; delete ptr destruye el del montón',
     salida: () => leerSalida('memoriademo/pruebas/casosEmpleado2.salida', C),
     real: ['memoriademo-ejercicios', ['casosEmpleado2']],
-    construcciones: 5,
-    destrucciones: 5,
-    barras: 5,
-    sinLinea: 0,
-    alFinal: [],
-    cuentas: { Empleado2: 0 },
+    ...hechosDeC,
     barrasExactas: [
       ['c2 Fausto Ortuzo', 12, 83],
       [e4, 57, 94],
@@ -240,12 +238,7 @@ const VIDA = [
       lineasDe(leerSalida('memoriademo/pruebas/casosEmpleado2.salida', C))
         .filter((_, i) => i + 1 < 87 || i + 1 > 93)
         .join('\n') + '\n',
-    construcciones: 5,
-    destrucciones: 5,
-    barras: 5,
-    sinLinea: 0,
-    alFinal: [],
-    cuentas: { Empleado2: 0 },
+    ...hechosDeC,
     barrasExactas: [
       ['c2 Fausto Ortuzo', 12, 83],
       [e4, 57, 87],
