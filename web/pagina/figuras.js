@@ -47,9 +47,18 @@ const PTR_THIS = /^- ptr this\s+(0x[0-9a-fA-F]+)\s*$/;
 //   último cambió de nombre con una asignación);
 // - si no, es un objeto que nació sin escribir nada: una copia hecha por el
 //   constructor de copia implícito.
-// Al final, un objeto que sigue vivo cambió de nombre con una asignación si
-// después hubo destrucciones sin pareja: se cierran por anidamiento (el más
-// antiguo con la última). Los que quedan vivos no se destruyen nunca.
+// Si un objeto que se dio por muerto vuelve a mostrar su this, la
+// destrucción era de otro vivo con el mismo nombre. Al final, un objeto que
+// sigue vivo cambió de nombre con una asignación si después hubo
+// destrucciones sin pareja: se cierran por anidamiento (el más antiguo con
+// la última). Los que quedan vivos no se destruyen nunca.
+//
+// Devuelve `{ lineas, construcciones, destrucciones, objetos, cuentas }`. Cada
+// objeto lleva `nombre` (el primero que se le ve), `clase`, `nace` y `muere`
+// (tramos `{ desde, hasta }` de líneas, o `null`), `comoNace`
+// (`'construccion'`, `'copia'` o `'sinLinea'`), `nombreFinal` y `direccion`
+// (su this, si se vio). Cada cuenta, su clase, sus pasos
+// (`{ valor, desde, hasta }`) y su valor final.
 export function vidaDeLosObjetos(texto, opciones = {}) {
   const lineas = lineasDe(texto);
   const regionDe = opciones.regionDe ?? regionesDeLaSalida(texto).regionDe;
@@ -166,7 +175,8 @@ export function vidaDeLosObjetos(texto, opciones = {}) {
           // la del penúltimo, el último ya ha muerto.
           const proximo = nombresQueMueren[destrucciones];
           const penultimo = vivos.at(-2).nombreActual;
-          if (proximo !== undefined && proximo !== ultimo.nombreActual && (proximo === penultimo || penultimo === null)) {
+          const delPenultimo = proximo === penultimo || penultimo === null;
+          if (proximo !== undefined && proximo !== ultimo.nombreActual && delPenultimo) {
             obj = ultimo;
           }
         }
@@ -221,7 +231,7 @@ const DISTANCIA = /distancia(?: entre (\S+) y (\S+))?\D*?(-?\d+)(?:\s*bytes)?\s*
 // Qué dice una etiqueta: la dirección de una variable (&x, ptr a x) o el
 // valor de un puntero (x, apuntado por ptr x). Devuelve { nombre, es }.
 function leerEtiqueta(texto) {
-  let t = texto
+  const t = texto
     .trim()
     .replace(/^[-*]\s*/, '')
     .replace(/^(Valor de|dir\.)\s+/i, '')
@@ -282,7 +292,9 @@ function direccionesDe(lineas) {
 //   queda «fuera de la pila».
 // - En WebAssembly las direcciones caben en 32 bits: los datos estáticos
 //   van debajo de 64 KiB; la pila y el montón están juntos, y sin sus
-//   límites (opciones.pila = [desde, hasta]) no se distinguen.
+//   límites (opciones.pila = [desde, hasta]) no se distinguen. Con ellos,
+//   lo que queda encima de la pila es montón (así en emscripten; en Linux
+//   la pila ya está arriba de todo).
 const PILA_64 = 0x7f0000000000;
 const CERCA = 1 << 20;
 export function regionesDeLaSalida(texto, opciones = {}) {
@@ -307,6 +319,7 @@ export function regionesDeLaSalida(texto, opciones = {}) {
   const resto = [];
   for (const valor of new Set(vistas.map((v) => v.valor))) {
     if (pilaDesde !== null && valor >= pilaDesde && valor < pilaHasta) region.set(valor, 'pila');
+    else if (pilaDesde !== null && valor >= pilaHasta && !estaticas.has(valor)) region.set(valor, 'monton');
     else if (estaticas.has(valor)) region.set(valor, 'estatica');
     else if (valor >= PILA_64) region.set(valor, 'pila');
     else if (valor < 0x10000) region.set(valor, 'estatica');
@@ -381,6 +394,11 @@ function distanciasDe(lineas, vistas) {
 // las dos: &pak y pak; en un objeto, ptr a nombre y apuntado por ptr nombre.
 // En la versión A, nombre es una matriz dentro del objeto: su dirección no es
 // un valor que apunte a otro sitio, y se dibuja como desplazamiento de this.
+//
+// Devuelve `{ lineas, regiones, flechas, campos, distancias }`: cada región
+// con su nombre (`'pila'`, `'monton'`, `'estatica'`, `'fueraDeLaPila'` o
+// `'pilaOMonton'`), su título y sus sitios (dirección, etiquetas y líneas);
+// flechas, campos y distancias, de una dirección (`desde`) a otra (`hasta`).
 export function dondeViveCadaCosa(texto, opciones = {}) {
   const { lineas, vistas, distancias, regionDe } = regionesDeLaSalida(texto, opciones);
   const sitios = new Map();
@@ -424,7 +442,8 @@ export function dondeViveCadaCosa(texto, opciones = {}) {
     const bytes = v.valor - t.valor;
     if (bytes < 0 || bytes >= 4096) continue;
     if (!campos.some((c) => c.desde === t.valor && c.hasta === v.valor)) {
-      campos.push({ desde: t.valor, hasta: v.valor, bytes, de: nombreVisible(t), a: nombreVisible(v), lineas: [t.linea, v.linea] });
+      const [de, a] = [nombreVisible(t), nombreVisible(v)];
+      campos.push({ desde: t.valor, hasta: v.valor, bytes, de, a, lineas: [t.linea, v.linea] });
     }
   }
   const regiones = [];
@@ -468,6 +487,7 @@ function nombreVisible(v) {
 const TINTA = '#1a1a1a';
 const BARRA = '#1f4e79';
 const SUAVE = '#595959';
+const BLANCO = '#ffffff';
 
 function escapar(texto) {
   return String(texto)
@@ -477,33 +497,50 @@ function escapar(texto) {
     .replace(/"/g, '&quot;');
 }
 
-// Los atributos de líneas de un elemento; con varias sueltas, también todas.
-function origen(desde, hasta, lineas) {
-  let a = ` data-desde="${desde}" data-hasta="${hasta}"`;
-  if (lineas && lineas.length > 1) a += ` data-lineas="${[...new Set(lineas)].sort((x, y) => x - y).join(' ')}"`;
+// Las líneas de las que sale un elemento: un tramo { desde, hasta } (la
+// salida entera, para lo que la resume) o la lista de las líneas sueltas.
+function tramo(desde, hasta) {
+  return { desde, hasta };
+}
+function origen(lineas) {
+  if (!Array.isArray(lineas)) return ` data-desde="${lineas.desde}" data-hasta="${lineas.hasta}"`;
+  const sueltas = [...new Set(lineas)].sort((a, b) => a - b);
+  let a = ` data-desde="${sueltas[0]}" data-hasta="${sueltas.at(-1)}"`;
+  if (sueltas.length > 1) a += ` data-lineas="${sueltas.join(' ')}"`;
   return a;
 }
 
-// Un elemento con sus atributos y sus líneas de origen.
-function el(nombre, atributos, desde, hasta, contenido, lineas) {
+// Un elemento con sus atributos, sus líneas de origen y su contenido.
+function el(nombre, atributos, lineas, contenido) {
   const attrs = Object.entries(atributos)
     .map(([k, v]) => ` ${k}="${escapar(v)}"`)
     .join('');
-  const o = origen(desde, hasta, lineas);
+  const o = origen(lineas);
   return contenido === undefined
     ? `<${nombre}${attrs}${o}/>`
     : `<${nombre}${attrs}${o}>${contenido}</${nombre}>`;
 }
 
+// Un texto, escapado; por omisión, con la tinta de la figura.
+function texto(x, y, contenido, lineas, estilo = {}) {
+  return el('text', { x, y, fill: TINTA, ...estilo }, lineas, escapar(contenido));
+}
+
+// Un corchete vertical de y1 a y2 en x, abierto a la derecha.
+function corchete(x, y1, y2) {
+  return `M${x + 4} ${y1} H${x} V${y2} H${x + 4}`;
+}
+
 // La raíz accesible: role="img", y título y descripción que la nombran.
-function lienzo(id, ancho, alto, titulo, descripcion, total, cuerpo) {
-  const fin = Math.max(total, 1);
+function lienzo(id, ancho, alto, titulo, descripcion, todas, cuerpo) {
   return (
-    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${ancho} ${alto}" width="${ancho}" height="${alto}"` +
-    ` role="img" aria-labelledby="${id}-titulo ${id}-desc" font-family="sans-serif" font-size="12"${origen(1, fin)}>` +
-    el('title', { id: `${id}-titulo` }, 1, fin, escapar(titulo)) +
-    el('desc', { id: `${id}-desc` }, 1, fin, escapar(descripcion)) +
-    el('rect', { x: 0, y: 0, width: ancho, height: alto, fill: '#ffffff' }, 1, fin) +
+    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${ancho} ${alto}"` +
+    ` width="${ancho}" height="${alto}" role="img" aria-labelledby="${id}-titulo ${id}-desc"` +
+    ` font-family="sans-serif" font-size="12"${origen(todas)}>` +
+    el('title', { id: `${id}-titulo` }, todas, escapar(titulo)) +
+    el('desc', { id: `${id}-desc` }, todas, escapar(descripcion)) +
+    el('rect', { x: 0, y: 0, width: ancho, height: alto, fill: BLANCO }, todas) +
+    texto(8, 18, titulo, todas, { 'font-size': 15, 'font-weight': 'bold' }) +
     cuerpo +
     '</svg>'
   );
@@ -518,257 +555,270 @@ function conSigno(n) {
   return n < 0 ? `\u2212${-n}` : String(n);
 }
 
-// El resumen en palabras de la vida de los objetos, contado de la salida.
-export function resumenVida(datos) {
-  const sinLinea = datos.objetos.filter((o) => o.comoNace === 'sinLinea').length;
-  const nunca = datos.objetos.filter((o) => o.muere === null);
-  const partes = [
-    plural(datos.construcciones, 'objeto construido', 'objetos construidos'),
-    plural(datos.destrucciones, 'destrucción', 'destrucciones'),
-    sinLinea > 0 &&
-      plural(sinLinea, 'objeto nace sin escribir nada (una copia)', 'objetos nacen sin escribir nada (copias)'),
-    nunca.length === 0
-      ? 'todos se destruyen'
-      : `${plural(nunca.length, 'no se destruye', 'no se destruyen')} nunca: ${nunca.map((o) => o.nombre ?? 'sin nombre').join(', ')}`,
-  ];
-  for (const c of datos.cuentas) partes.push(`la cuenta de ${c.clase} acaba en ${conSigno(c.final)}`);
-  return partes.filter(Boolean).join(', ') + '.';
-}
-
-// «Vida de los objetos»: una barra por objeto, de la línea en que nace a la
-// línea en que muere, y debajo la cuenta de instancias de cada clase.
-export function svgVida(datos, id = 'vida') {
-  const total = Math.max(datos.lineas, 1);
-  const izquierda = 190;
-  const ancho = 760;
-  const derecha = 20;
-  const fila = 18;
-  const arriba = 58;
-  const x = (linea) => izquierda + ((linea - 1) / Math.max(total - 1, 1)) * (ancho - izquierda - derecha);
-  let cuerpo = '';
-  cuerpo += el('defs', {}, 1, total,
-    el('pattern', { id: `${id}-rayas`, width: 6, height: 6, patternUnits: 'userSpaceOnUse', patternTransform: 'rotate(45)' }, 1, total,
-      el('rect', { width: 6, height: 6, fill: '#ffffff' }, 1, total) +
-      el('line', { x1: 0, y1: 0, x2: 0, y2: 6, stroke: BARRA, 'stroke-width': 3 }, 1, total)));
-  cuerpo += el('text', { x: 8, y: 18, 'font-size': 15, 'font-weight': 'bold', fill: TINTA }, 1, total, 'Vida de los objetos');
-  // La leyenda: la forma de la barra dice cómo nace y muere, sin color.
-  const muestras = [
-    [{ fill: BARRA, stroke: BARRA }, 'nace y muere en la salida'],
-    [{ fill: '#ffffff', stroke: BARRA, 'stroke-dasharray': '3 2' }, 'nace sin escribir nada'],
-    [{ fill: 'url(#' + id + '-rayas)', stroke: BARRA }, 'no se destruye nunca'],
-  ];
-  muestras.forEach(([estilo, texto], k) => {
-    const xm = 8 + k * 200;
-    cuerpo += el('rect', { x: xm, y: 28, width: 24, height: 10, ...estilo }, 1, total);
-    cuerpo += el('text', { x: xm + 30, y: 37, fill: TINTA }, 1, total, escapar(texto));
-  });
-  datos.objetos.forEach((o, i) => {
-    const y = arriba + i * fila;
-    const desde = o.nace ? o.nace.desde : o.muere.desde;
-    const hasta = o.muere ? o.muere.hasta : o.nace.hasta;
-    const nombre = o.nombre ?? 'sin nombre';
-    let nota = '';
-    if (o.muere === null) nota = 'no se destruye nunca';
-    else if (o.comoNace === 'sinLinea') nota = o.nace ? 'copia: se ve al mostrarse' : 'copia: nace sin escribir nada';
-    else if (o.comoNace === 'copia') nota = 'copia';
-    if (o.muere && o.nombreFinal && o.nombreFinal !== nombre) nota += `${nota ? '; ' : ''}muere como ${o.nombreFinal}`;
-    let grupo = el('text', { x: izquierda - 6, y: y + 12, 'text-anchor': 'end', fill: TINTA }, desde, hasta, escapar(recortar(nombre, 28)));
-    const x1 = x(desde);
-    const x2 = o.muere ? Math.max(x(o.muere.hasta), x1 + 6) : ancho - derecha;
-    const barra = { x: x1, y: y + 3, width: x2 - x1, height: fila - 6 };
-    if (o.muere === null) {
-      // Rayada y con punta al final: sigue viva cuando acaba la salida.
-      grupo += el('rect', { ...barra, fill: 'url(#' + id + '-rayas)', stroke: BARRA }, desde, hasta);
-      grupo += el('path', { d: `M${x2} ${y + 1} l7 ${fila / 2 - 1} l-7 ${fila / 2 - 1} z`, fill: BARRA }, desde, hasta);
-    } else if (o.comoNace === 'sinLinea') {
-      // Sin línea de nacimiento: contorno a trazos.
-      grupo += el('rect', { ...barra, fill: '#ffffff', stroke: BARRA, 'stroke-dasharray': '3 2' }, desde, hasta);
-    } else {
-      grupo += el('rect', { ...barra, fill: BARRA, stroke: BARRA }, desde, hasta);
-    }
-    if (nota) {
-      // La nota va tras la barra si cabe; si no, dentro (en blanco) o delante.
-      const largo = nota.length * 6;
-      let posicion = { x: x1 - 4, 'text-anchor': 'end', fill: TINTA };
-      if (x2 + 10 + largo < ancho) posicion = { x: x2 + 10, 'text-anchor': 'start', fill: TINTA };
-      else if (o.muere && o.comoNace !== 'sinLinea' && x2 - x1 > largo + 12) {
-        posicion = { x: x2 - 6, 'text-anchor': 'end', fill: '#ffffff' };
-      }
-      grupo += el('text', { ...posicion, y: y + 12, 'font-style': 'italic', 'font-size': 11 }, desde, hasta, escapar(nota));
-    }
-    const lineas = [o.nace?.desde, o.nace?.hasta, o.muere?.desde, o.muere?.hasta].filter((v) => v !== undefined);
-    cuerpo += el('g', { class: 'objeto' }, desde, hasta, grupo, lineas);
-  });
-  // El eje: números de línea de la salida.
-  const yEje = arriba + datos.objetos.length * fila + 6;
-  const paso = [1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000].find((p) => total / p <= 10) ?? Math.ceil(total / 10);
-  let eje = el('line', { x1: izquierda, x2: ancho - derecha, y1: yEje, y2: yEje, stroke: SUAVE }, 1, total);
-  for (let n = 1; n <= total; n = n === 1 && paso > 1 ? paso : n + paso) {
-    eje += el('line', { x1: x(n), x2: x(n), y1: yEje, y2: yEje + 4, stroke: SUAVE }, n, n);
-    eje += el('text', { x: x(n), y: yEje + 15, 'text-anchor': 'middle', fill: SUAVE, 'font-size': 10 }, n, n, String(n));
-  }
-  eje += el('text', { x: izquierda - 12, y: yEje + 15, 'text-anchor': 'end', fill: SUAVE, 'font-size': 10 }, 1, total, escapar('línea de la salida'));
-  cuerpo += el('g', { class: 'eje' }, 1, total, eje);
-  let y0 = yEje + 26;
-  const altoCuenta = 90;
-  for (const c of datos.cuentas) {
-    const valores = [0, ...c.pasos.map((p) => p.valor)];
-    const max = Math.max(...valores);
-    const min = Math.min(...valores);
-    const y = (v) => y0 + 20 + ((max - v) / Math.max(max - min, 1)) * (altoCuenta - 30);
-    const desdeC = c.pasos[0].desde;
-    const hastaC = c.pasos.at(-1).hasta;
-    let grupo = el('text', { x: 8, y: y0 + 12, 'font-weight': 'bold', fill: TINTA }, desdeC, hastaC, escapar(`Cuenta de ${c.clase}`));
-    grupo += el('text', { x: 8, y: y0 + 28, fill: TINTA }, c.pasos.at(-1).desde, hastaC, escapar(`acaba en ${conSigno(c.final)}`));
-    grupo += el('line', { x1: izquierda, x2: ancho - derecha, y1: y(0), y2: y(0), stroke: SUAVE, 'stroke-dasharray': '4 3' }, desdeC, hastaC);
-    // Los valores que toma la cuenta, a la izquierda, como en un eje.
-    const distintos = [...new Set(valores)].sort((p, q) => p - q);
-    for (const v of distintos.length <= 8 ? distintos : [min, 0, max]) {
-      grupo += el('text', { x: izquierda - 4, y: y(v) + 4, 'text-anchor': 'end', fill: SUAVE, 'font-size': 10 }, desdeC, hastaC, escapar(conSigno(v)));
-    }
-    let anterior = 0;
-    let xa = x(desdeC);
-    c.pasos.forEach((p, i) => {
-      const xs = x(p.desde);
-      const xf = i + 1 < c.pasos.length ? x(c.pasos[i + 1].desde) : ancho - derecha;
-      const d = `M${xa} ${y(anterior)} H${xs} V${y(p.valor)} H${xf}`;
-      grupo += el('path', { d, fill: 'none', stroke: TINTA, 'stroke-width': 2, class: 'paso' }, p.desde, p.hasta,
-        el('title', {}, p.desde, p.hasta, escapar(`línea ${p.desde}: ${conSigno(p.valor)}`)));
-      grupo += el('circle', { cx: xs, cy: y(p.valor), r: 2.5, fill: TINTA }, p.desde, p.hasta);
-      anterior = p.valor;
-      xa = xf;
-    });
-    cuerpo += el('g', { class: 'cuenta', 'data-clase': c.clase }, desdeC, hastaC, grupo, c.pasos.flatMap((p) => [p.desde, p.hasta]));
-    y0 += altoCuenta;
-  }
-  return lienzo(id, ancho, y0 + 8, 'Vida de los objetos', resumenVida(datos), total, cuerpo);
-}
-
-function recortar(texto, n) {
-  return texto.length > n ? texto.slice(0, n - 1) + '…' : texto;
+function recortar(cadena, n) {
+  return cadena.length > n ? cadena.slice(0, n - 1) + '…' : cadena;
 }
 
 function hex(valor) {
   return `0x${valor.toString(16)}`;
 }
 
+// El resumen en palabras de la vida de los objetos, contado de la salida.
+export function resumenVida(datos) {
+  const sinLinea = datos.objetos.filter((o) => o.comoNace === 'sinLinea').length;
+  const nunca = datos.objetos.filter((o) => o.muere === null).map((o) => o.nombre ?? 'sin nombre');
+  const partes = [
+    plural(datos.construcciones, 'objeto construido', 'objetos construidos'),
+    plural(datos.destrucciones, 'destrucción', 'destrucciones'),
+  ];
+  if (sinLinea > 0) {
+    const [uno, varios] = ['objeto nace sin escribir nada (una copia)', 'objetos nacen sin escribir nada (copias)'];
+    partes.push(plural(sinLinea, uno, varios));
+  }
+  if (nunca.length === 0) partes.push('todos se destruyen');
+  else partes.push(`${plural(nunca.length, 'no se destruye', 'no se destruyen')} nunca: ${nunca.join(', ')}`);
+  for (const c of datos.cuentas) partes.push(`la cuenta de ${c.clase} acaba en ${conSigno(c.final)}`);
+  return partes.join(', ') + '.';
+}
+
+// Lo que la barra de un objeto dice al lado, además del nombre.
+function notaDe(o) {
+  const notas = [];
+  if (o.muere === null) notas.push('no se destruye nunca');
+  else if (o.comoNace === 'sinLinea') notas.push(o.nace ? 'copia: se ve al mostrarse' : 'copia: nace sin escribir nada');
+  else if (o.comoNace === 'copia') notas.push('copia');
+  if (o.muere && o.nombreFinal && o.nombreFinal !== (o.nombre ?? 'sin nombre')) notas.push(`muere como ${o.nombreFinal}`);
+  return notas.join('; ');
+}
+
+// «Vida de los objetos»: una barra por objeto, de la línea en que nace a la
+// línea en que muere, y debajo la cuenta de instancias de cada clase. La
+// forma de la barra, no su color, dice cómo nace y cómo muere.
+export function svgVida(datos, id = 'vida') {
+  const total = Math.max(datos.lineas, 1);
+  const todas = tramo(1, total);
+  const [izquierda, ancho, derecha, fila, arriba] = [190, 760, 20, 18, 58];
+  const x = (linea) => izquierda + ((linea - 1) / Math.max(total - 1, 1)) * (ancho - izquierda - derecha);
+  const rayas = 'url(#' + id + '-rayas)';
+  const estilos = {
+    normal: { fill: BARRA, stroke: BARRA },
+    sinLinea: { fill: BLANCO, stroke: BARRA, 'stroke-dasharray': '3 2' },
+    nunca: { fill: rayas, stroke: BARRA },
+  };
+  const patron = { id: `${id}-rayas`, width: 6, height: 6, patternUnits: 'userSpaceOnUse' };
+  let cuerpo = el('defs', {}, todas,
+    el('pattern', { ...patron, patternTransform: 'rotate(45)' }, todas,
+      el('rect', { width: 6, height: 6, fill: BLANCO }, todas) +
+        el('line', { x1: 0, y1: 0, x2: 0, y2: 6, stroke: BARRA, 'stroke-width': 3 }, todas)));
+  const leyenda = [
+    [estilos.normal, 'nace y muere en la salida'],
+    [estilos.sinLinea, 'nace sin escribir nada'],
+    [estilos.nunca, 'no se destruye nunca'],
+  ];
+  leyenda.forEach(([estilo, cadena], k) => {
+    cuerpo += el('rect', { x: 8 + k * 200, y: 28, width: 24, height: 10, ...estilo }, todas);
+    cuerpo += texto(38 + k * 200, 37, cadena, todas);
+  });
+
+  datos.objetos.forEach((o, i) => {
+    const y = arriba + i * fila;
+    const lineas = [o.nace?.desde, o.nace?.hasta, o.muere?.desde, o.muere?.hasta].filter((v) => v !== undefined);
+    const x1 = x(lineas[0]);
+    const x2 = o.muere ? Math.max(x(o.muere.hasta), x1 + 6) : ancho - derecha;
+    const barra = { x: x1, y: y + 3, width: x2 - x1, height: fila - 6 };
+    let grupo = texto(izquierda - 6, y + 12, recortar(o.nombre ?? 'sin nombre', 28), lineas, { 'text-anchor': 'end' });
+    if (o.muere === null) {
+      // Con punta al final: sigue vivo cuando acaba la salida.
+      grupo += el('rect', { ...barra, ...estilos.nunca }, lineas);
+      grupo += el('path', { d: `M${x2} ${y + 1} l7 ${fila / 2 - 1} l-7 ${fila / 2 - 1} z`, fill: BARRA }, lineas);
+    } else {
+      grupo += el('rect', { ...barra, ...estilos[o.comoNace === 'sinLinea' ? 'sinLinea' : 'normal'] }, lineas);
+    }
+    const nota = notaDe(o);
+    if (nota) {
+      // Tras la barra si cabe; si no, dentro (en blanco) o delante.
+      const largo = nota.length * 6;
+      let donde = { x: x1 - 4, 'text-anchor': 'end' };
+      if (x2 + 10 + largo < ancho) donde = { x: x2 + 10 };
+      else if (o.muere && o.comoNace !== 'sinLinea' && x2 - x1 > largo + 12) {
+        donde = { x: x2 - 6, 'text-anchor': 'end', fill: BLANCO };
+      }
+      grupo += texto(donde.x, y + 12, nota, lineas, { ...donde, 'font-style': 'italic', 'font-size': 11 });
+    }
+    cuerpo += el('g', { class: 'objeto' }, lineas, grupo);
+  });
+
+  // El eje: números de línea de la salida.
+  const yEje = arriba + datos.objetos.length * fila + 6;
+  const paso = [1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000].find((p) => total / p <= 10) ?? Math.ceil(total / 10);
+  const pequeno = { fill: SUAVE, 'font-size': 10 };
+  let eje = el('line', { x1: izquierda, x2: ancho - derecha, y1: yEje, y2: yEje, stroke: SUAVE }, todas);
+  for (let n = 1; n <= total; n = n === 1 && paso > 1 ? paso : n + paso) {
+    eje += el('line', { x1: x(n), x2: x(n), y1: yEje, y2: yEje + 4, stroke: SUAVE }, [n]);
+    eje += texto(x(n), yEje + 15, String(n), [n], { ...pequeno, 'text-anchor': 'middle' });
+  }
+  eje += texto(izquierda - 12, yEje + 15, 'línea de la salida', todas, { ...pequeno, 'text-anchor': 'end' });
+  cuerpo += el('g', { class: 'eje' }, todas, eje);
+
+  let y0 = yEje + 26;
+  for (const c of datos.cuentas) {
+    cuerpo += cuenta(c, y0, x, izquierda, ancho - derecha);
+    y0 += 90;
+  }
+  return lienzo(id, ancho, y0 + 8, 'Vida de los objetos', resumenVida(datos), todas, cuerpo);
+}
+
+// La cuenta de instancias de una clase, en escalones: cada uno sale de la
+// línea que escribe el nuevo valor.
+function cuenta(c, y0, x, izquierda, derecha) {
+  const valores = [0, ...c.pasos.map((p) => p.valor)];
+  const max = Math.max(...valores);
+  const min = Math.min(...valores);
+  const y = (v) => y0 + 20 + ((max - v) / Math.max(max - min, 1)) * 60;
+  const lineas = c.pasos.flatMap((p) => [p.desde, p.hasta]);
+  const ultimo = c.pasos.at(-1);
+  let grupo = texto(8, y0 + 12, `Cuenta de ${c.clase}`, lineas, { 'font-weight': 'bold' });
+  grupo += texto(8, y0 + 28, `acaba en ${conSigno(c.final)}`, [ultimo.desde, ultimo.hasta]);
+  grupo += el('line', { x1: izquierda, x2: derecha, y1: y(0), y2: y(0), stroke: SUAVE, 'stroke-dasharray': '4 3' }, lineas);
+  // Los valores que toma, a la izquierda, como en un eje.
+  const distintos = [...new Set(valores)].sort((p, q) => p - q);
+  for (const v of distintos.length <= 8 ? distintos : [min, 0, max]) {
+    grupo += texto(izquierda - 4, y(v) + 4, conSigno(v), lineas, { fill: SUAVE, 'font-size': 10, 'text-anchor': 'end' });
+  }
+  let anterior = 0;
+  let xa = x(c.pasos[0].desde);
+  c.pasos.forEach((p, i) => {
+    const suyas = [p.desde, p.hasta];
+    const xs = x(p.desde);
+    const xf = i + 1 < c.pasos.length ? x(c.pasos[i + 1].desde) : derecha;
+    const d = `M${xa} ${y(anterior)} H${xs} V${y(p.valor)} H${xf}`;
+    const titulo = el('title', {}, suyas, escapar(`línea ${p.desde}: ${conSigno(p.valor)}`));
+    grupo += el('path', { d, fill: 'none', stroke: TINTA, 'stroke-width': 2, class: 'paso' }, suyas, titulo);
+    grupo += el('circle', { cx: xs, cy: y(p.valor), r: 2.5, fill: TINTA }, suyas);
+    anterior = p.valor;
+    xa = xf;
+  });
+  return el('g', { class: 'cuenta', 'data-clase': c.clase }, lineas, grupo);
+}
+
 // El resumen en palabras de dónde vive cada cosa.
 export function resumenMemoria(datos) {
   const total = datos.regiones.reduce((s, r) => s + r.sitios.length, 0);
-  const partes = [
-    `${plural(total, 'dirección', 'direcciones')} en ${plural(datos.regiones.length, 'región', 'regiones')}: ` +
-      datos.regiones.map((r) => `${r.titulo.toLowerCase()} (${r.sitios.length})`).join(', '),
-  ];
+  const regiones = datos.regiones.map((r) => `${r.titulo.toLowerCase()} (${r.sitios.length})`);
+  const cuantas = `${plural(total, 'dirección', 'direcciones')} en ${plural(regiones.length, 'región', 'regiones')}`;
+  const partes = [`${cuantas}: ${regiones.join(', ')}`];
   if (datos.flechas.length > 0) {
-    partes.push(`${plural(datos.flechas.length, 'flecha', 'flechas')}: ` + datos.flechas.map((f) => `de ${f.de} a ${f.a}`).join(', '));
+    const flechas = datos.flechas.map((f) => `de ${f.de} a ${f.a}`);
+    partes.push(`${plural(flechas.length, 'flecha', 'flechas')}: ${flechas.join(', ')}`);
   }
   for (const d of datos.distancias) partes.push(`${d.bytes} bytes de ${d.de} a ${d.a}`);
   for (const c of datos.campos) partes.push(`${c.a} está ${plural(c.bytes, 'byte', 'bytes')} después de ${c.de}`);
   return partes.join('; ') + '.';
 }
 
-// «Dónde vive cada cosa»: una columna por región, con las direcciones de
-// mayor a menor, a escala dentro de la región mientras las etiquetas caben;
-// flechas de cada puntero a lo que apunta y corchetes con las distancias.
-export function svgMemoria(datos, id = 'memoria') {
-  const total = Math.max(datos.lineas, 1);
-  const columna = 270;
-  const ancho = Math.max(datos.regiones.length, 1) * columna + 20;
-  const arriba = 56;
-  const paso = 13;
-  const posiciones = new Map();
-  let alto = 0;
-  let cuerpo = '';
-  cuerpo += el('defs', {}, 1, total,
-    el('marker', { id: `${id}-punta`, viewBox: '0 0 10 10', refX: 9, refY: 5, markerWidth: 7, markerHeight: 7, orient: 'auto-start-reverse' }, 1, total,
-      el('path', { d: 'M0 0 L10 5 L0 10 z', fill: TINTA }, 1, total)));
-  cuerpo += el('text', { x: 8, y: 20, 'font-size': 15, 'font-weight': 'bold', fill: TINTA }, 1, total, escapar('Dónde vive cada cosa'));
-  const planos = datos.regiones.map((r, i) => {
-    const x0 = 10 + i * columna;
-    const alturas = r.sitios.map((s) => (s.etiquetas.length + 1) * paso + 6);
-    const necesario = alturas.reduce((a, b) => a + b, 0);
-    const altura = Math.max(necesario * 1.5, 120);
-    const hi = r.sitios[0].direccion;
-    const lo = r.sitios.at(-1).direccion;
-    const escala = hi > lo ? (altura - alturas.at(-1)) / (hi - lo) : 0;
-    let minimo = arriba + 24;
-    const ys = r.sitios.map((s, j) => {
-      const y = Math.max(arriba + 24 + (hi - s.direccion) * escala, minimo);
-      minimo = y + alturas[j];
-      return y;
-    });
-    r.sitios.forEach((s, j) => posiciones.set(s.direccion, { x: x0, y: ys[j] }));
-    alto = Math.max(alto, minimo);
-    return { r, x0, ys, escala, bytesPorPixel: escala > 0 ? 1 / escala : null };
-  });
-  for (const { r, x0, ys, bytesPorPixel } of planos) {
-    const lineas = r.sitios.flatMap((s) => s.lineas);
-    const desde = Math.min(...lineas);
-    const hasta = Math.max(...lineas);
-    let grupo = el('rect', { x: x0, y: arriba, width: columna - 10, height: alto - arriba + 8, fill: '#f2f2f2', stroke: SUAVE, 'stroke-dasharray': PATRON_REGION[r.nombre] }, desde, hasta, undefined, lineas);
-    grupo += el('text', { x: x0 + 8, y: arriba + 16, 'font-weight': 'bold', fill: TINTA }, desde, hasta, escapar(r.titulo), lineas);
-    cuerpo += el('g', { class: 'region', 'data-region': r.nombre, 'data-bytes-por-pixel': bytesPorPixel ?? '' }, desde, hasta, grupo, lineas);
-  }
-  // Los sitios van encima de las flechas, y su texto con un halo del color
-  // del fondo: una flecha que lo cruza no lo tapa.
-  const halo = { stroke: '#f2f2f2', 'stroke-width': 3, 'paint-order': 'stroke' };
-  let sitios = '';
-  for (const { r, x0, ys } of planos) {
-    r.sitios.forEach((s, j) => {
-      const a = Math.min(...s.lineas);
-      const b = Math.max(...s.lineas);
-      let sitio = el('rect', { x: x0 + 50, y: ys[j], width: 10, height: 10, fill: BARRA }, a, b, undefined, s.lineas);
-      sitio += el('text', { x: x0 + 66, y: ys[j] + 9, 'font-family': 'monospace', fill: TINTA, ...halo }, a, b, escapar(hex(s.direccion)), s.lineas);
-      s.etiquetas.forEach((e, k) => {
-        sitio += el('text', { x: x0 + 66, y: ys[j] + 9 + (k + 1) * paso, fill: TINTA, ...halo }, a, b, escapar(recortar(e, 30)), s.lineas);
-      });
-      sitios += el('g', { class: 'sitio', 'data-region': r.nombre, 'data-direccion': hex(s.direccion) }, a, b, sitio, s.lineas);
-    });
-  }
-  const extremos = (d) => [posiciones.get(d.desde), posiciones.get(d.hasta)];
-  for (const d of datos.distancias) {
-    const [a, b] = extremos(d);
-    if (!a || !b) continue;
-    const xc = a.x + 42;
-    const path = `M${xc + 4} ${a.y + 5} H${xc} V${b.y + 5} H${xc + 4}`;
-    const medio = (a.y + b.y) / 2 + 5;
-    let grupo = el('path', { d: path, fill: 'none', stroke: TINTA, 'stroke-width': 1.5 }, d.linea, d.linea);
-    grupo += el('text', { x: xc - 3, y: medio - 1, 'text-anchor': 'end', fill: TINTA, 'font-size': 10 }, d.linea, d.linea, escapar(String(d.bytes)));
-    grupo += el('text', { x: xc - 3, y: medio + 10, 'text-anchor': 'end', fill: TINTA, 'font-size': 10 }, d.linea, d.linea, 'bytes');
-    cuerpo += el('g', { class: 'distancia', 'data-bytes': d.bytes }, d.linea, d.linea, grupo);
-  }
-  for (const c of datos.campos) {
-    const [a, b] = extremos(c);
-    if (!a || !b || a.x !== b.x) continue;
-    const [l1, l2] = [Math.min(...c.lineas), Math.max(...c.lineas)];
-    const xc = a.x + 34;
-    let grupo = el('path', { d: `M${xc + 4} ${a.y + 5} H${xc} V${b.y + 5} H${xc + 4}`, fill: 'none', stroke: TINTA, 'stroke-dasharray': '2 2' }, l1, l2, undefined, c.lineas);
-    grupo += el('text', { x: xc - 2, y: (a.y + b.y) / 2 + 9, 'text-anchor': 'end', fill: TINTA, 'font-size': 10 }, l1, l2, `+${c.bytes}`, c.lineas);
-    cuerpo += el('g', { class: 'campo', 'data-bytes': c.bytes }, l1, l2, grupo, c.lineas);
-  }
-  for (const f of datos.flechas) {
-    const [a, b] = extremos(f);
-    if (!a || !b) continue;
-    const [l1, l2] = [Math.min(...f.lineas), Math.max(...f.lineas)];
-    // Sale a la derecha del sitio; llega por la izquierda desde otra
-    // región, por la derecha dentro de la misma.
-    const xa = a.x + 60;
-    const xb = a.x === b.x ? b.x + 62 : b.x + 48;
-    const curva = a.x === b.x ? `M${xa} ${a.y + 5} C${xa + 190} ${a.y + 5} ${xb + 190} ${b.y + 5} ${xb} ${b.y + 5}` : `M${xa} ${a.y + 5} C${(xa + xb) / 2} ${a.y + 5} ${(xa + xb) / 2} ${b.y + 5} ${xb} ${b.y + 5}`;
-    cuerpo += el('path', { d: curva, fill: 'none', stroke: TINTA, 'stroke-width': 1.5, 'marker-end': 'url(#' + id + '-punta)', class: 'flecha', 'data-de': hex(f.desde), 'data-a': hex(f.hasta) }, l1, l2,
-      el('title', {}, l1, l2, escapar(`${f.nombre} apunta a ${hex(f.hasta)}`), f.lineas), f.lineas);
-  }
-  return lienzo(id, ancho, alto + 20, 'Dónde vive cada cosa', resumenMemoria(datos), total, cuerpo + sitios);
-}
-
 // Cada región con su borde: se distinguen también en gris.
-const PATRON_REGION = {
+const BORDE_REGION = {
   pila: 'none',
   pilaOMonton: '8 3 2 3',
   monton: '6 3',
   fueraDeLaPila: '6 3',
   estatica: '2 2',
 };
+
+// Las filas de una región: la altura de cada sitio, y su y a escala de su
+// dirección (la mayor arriba) mientras las etiquetas no se pisan.
+function colocar(region, arriba, paso) {
+  const alturas = region.sitios.map((s) => (s.etiquetas.length + 1) * paso + 6);
+  const altura = Math.max(alturas.reduce((a, b) => a + b, 0) * 1.5, 120);
+  const hi = region.sitios[0].direccion;
+  const lo = region.sitios.at(-1).direccion;
+  const escala = hi > lo ? (altura - alturas.at(-1)) / (hi - lo) : 0;
+  let minimo = arriba;
+  const ys = region.sitios.map((s, j) => {
+    const y = Math.max(arriba + (hi - s.direccion) * escala, minimo);
+    minimo = y + alturas[j];
+    return y;
+  });
+  return { ys, fin: minimo, bytesPorPixel: escala > 0 ? 1 / escala : '' };
+}
+
+// «Dónde vive cada cosa»: una columna por región, con las direcciones de
+// mayor a menor, a escala dentro de la región mientras las etiquetas caben;
+// flechas de cada puntero a lo que apunta y corchetes con las distancias.
+export function svgMemoria(datos, id = 'memoria') {
+  const todas = tramo(1, Math.max(datos.lineas, 1));
+  const [columna, arriba, paso] = [270, 56, 13];
+  const ancho = Math.max(datos.regiones.length, 1) * columna + 20;
+  const planos = datos.regiones.map((r, i) => ({ r, x0: 10 + i * columna, ...colocar(r, arriba + 24, paso) }));
+  const alto = Math.max(...planos.map((p) => p.fin));
+  const donde = new Map();
+  for (const { r, x0, ys } of planos) r.sitios.forEach((s, j) => donde.set(s.direccion, { x: x0, y: ys[j] + 5 }));
+  const punta = { id: `${id}-punta`, viewBox: '0 0 10 10', refX: 9, refY: 5, markerWidth: 7, markerHeight: 7 };
+  const triangulo = el('path', { d: 'M0 0 L10 5 L0 10 z', fill: TINTA }, todas);
+  let cuerpo = el('defs', {}, todas, el('marker', { ...punta, orient: 'auto-start-reverse' }, todas, triangulo));
+
+  for (const { r, x0, bytesPorPixel } of planos) {
+    const lineas = r.sitios.flatMap((s) => s.lineas);
+    const fondo = { fill: '#f2f2f2', stroke: SUAVE, 'stroke-dasharray': BORDE_REGION[r.nombre] };
+    let grupo = el('rect', { x: x0, y: arriba, width: columna - 10, height: alto - arriba + 8, ...fondo }, lineas);
+    grupo += texto(x0 + 8, arriba + 16, r.titulo, lineas, { 'font-weight': 'bold' });
+    const attrs = { class: 'region', 'data-region': r.nombre, 'data-bytes-por-pixel': bytesPorPixel };
+    cuerpo += el('g', attrs, lineas, grupo);
+  }
+  const pequeno = { 'text-anchor': 'end', 'font-size': 10 };
+  for (const d of datos.distancias) {
+    const [a, b] = [donde.get(d.desde), donde.get(d.hasta)];
+    if (!a || !b) continue;
+    const medio = (a.y + b.y) / 2;
+    const linea = { d: corchete(a.x + 42, a.y, b.y), fill: 'none', stroke: TINTA, 'stroke-width': 1.5 };
+    let grupo = el('path', linea, [d.linea]);
+    grupo += texto(a.x + 39, medio - 1, String(d.bytes), [d.linea], pequeno);
+    grupo += texto(a.x + 39, medio + 10, 'bytes', [d.linea], pequeno);
+    cuerpo += el('g', { class: 'distancia', 'data-bytes': d.bytes }, [d.linea], grupo);
+  }
+  for (const c of datos.campos) {
+    const [a, b] = [donde.get(c.desde), donde.get(c.hasta)];
+    if (!a || !b || a.x !== b.x) continue;
+    const linea = { d: corchete(a.x + 34, a.y, b.y), fill: 'none', stroke: TINTA, 'stroke-dasharray': '2 2' };
+    let grupo = el('path', linea, c.lineas);
+    grupo += texto(a.x + 32, (a.y + b.y) / 2 + 4, `+${c.bytes}`, c.lineas, pequeno);
+    cuerpo += el('g', { class: 'campo', 'data-bytes': c.bytes }, c.lineas, grupo);
+  }
+  for (const f of datos.flechas) {
+    const [a, b] = [donde.get(f.desde), donde.get(f.hasta)];
+    if (!a || !b) continue;
+    // Sale por la derecha del sitio; llega por la izquierda desde otra
+    // región, por la derecha dentro de la misma.
+    const xa = a.x + 60;
+    const xb = a.x === b.x ? b.x + 62 : b.x + 48;
+    const [c1, c2] = a.x === b.x ? [xa + 190, xb + 190] : [(xa + xb) / 2, (xa + xb) / 2];
+    const attrs = {
+      d: `M${xa} ${a.y} C${c1} ${a.y} ${c2} ${b.y} ${xb} ${b.y}`,
+      fill: 'none',
+      stroke: TINTA,
+      'stroke-width': 1.5,
+      'marker-end': 'url(#' + id + '-punta)',
+      class: 'flecha',
+      'data-de': hex(f.desde),
+      'data-a': hex(f.hasta),
+    };
+    cuerpo += el('path', attrs, f.lineas, el('title', {}, f.lineas, escapar(`${f.nombre} apunta a ${hex(f.hasta)}`)));
+  }
+  // Los sitios, encima de las flechas y con un halo del color del fondo:
+  // una flecha que cruza su texto no lo tapa.
+  const halo = { stroke: '#f2f2f2', 'stroke-width': 3, 'paint-order': 'stroke' };
+  for (const { r, x0, ys } of planos) {
+    r.sitios.forEach((s, j) => {
+      let sitio = el('rect', { x: x0 + 50, y: ys[j], width: 10, height: 10, fill: BARRA }, s.lineas);
+      sitio += texto(x0 + 66, ys[j] + 9, hex(s.direccion), s.lineas, { 'font-family': 'monospace', ...halo });
+      s.etiquetas.forEach((e, k) => {
+        sitio += texto(x0 + 66, ys[j] + 9 + (k + 1) * paso, recortar(e, 30), s.lineas, halo);
+      });
+      cuerpo += el('g', { class: 'sitio', 'data-region': r.nombre, 'data-direccion': hex(s.direccion) }, s.lineas, sitio);
+    });
+  }
+  return lienzo(id, ancho, alto + 20, 'Dónde vive cada cosa', resumenMemoria(datos), todas, cuerpo);
+}
 
 // --- Todo junto ---------------------------------------------------------------
 
@@ -783,11 +833,13 @@ export function figuras(texto, opciones = {}) {
   const regiones = regionesDeLaSalida(texto, opciones);
   const vida = vidaDeLosObjetos(texto, { regionDe: regiones.regionDe });
   if (vida.construcciones + vida.destrucciones > 0) {
-    resultado.push({ tipo: 'vida', titulo: 'Vida de los objetos', datos: vida, svg: svgVida(vida, `${prefijo}vida`) });
+    const svg = svgVida(vida, `${prefijo}vida`);
+    resultado.push({ tipo: 'vida', titulo: 'Vida de los objetos', datos: vida, svg });
   }
   const memoria = dondeViveCadaCosa(texto, opciones);
   if (memoria.regiones.length > 0) {
-    resultado.push({ tipo: 'memoria', titulo: 'Dónde vive cada cosa', datos: memoria, svg: svgMemoria(memoria, `${prefijo}memoria`) });
+    const svg = svgMemoria(memoria, `${prefijo}memoria`);
+    resultado.push({ tipo: 'memoria', titulo: 'Dónde vive cada cosa', datos: memoria, svg });
   }
   return resultado;
 }

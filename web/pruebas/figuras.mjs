@@ -593,3 +593,15 @@ test('un nombre con letras de Latin-1 llega tal cual a la etiqueta, escapado par
   const svg = svgVida(vidaDeLosObjetos(texto));
   assert.ok(svg.includes('>Muñoz&amp;&lt;Ibáñez&gt;<'));
 });
+
+test('en WebAssembly, con los límites de la pila, la pila y el montón se distinguen', () => {
+  // ej03punteroEntero y ej03matrizDinamica seguidos, con direcciones de
+  // emscripten: la pila acaba en 0x505200 y el montón empieza encima.
+  const texto =
+    punteroEntero('0x505198', '0x50519c', -4) +
+    leerSalida('punterosdemo/pruebas/direcciones_matriz.salida', { matriz: '0x505268', ultimo: '0x518ae0' });
+  const regiones = (opciones) =>
+    Object.fromEntries(dondeViveCadaCosa(texto, opciones).regiones.map((r) => [r.nombre, r.sitios.length]));
+  assert.deepEqual(regiones(), { pilaOMonton: 4 });
+  assert.deepEqual(regiones({ pila: [0x500000, 0x505200] }), { pila: 2, monton: 2 });
+});
