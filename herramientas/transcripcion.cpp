@@ -82,6 +82,8 @@ constexpr const char* textoDeUso =
                          programa espera y lee su entrada
   --envoltorio X         antepone la palabra X a la orden (se repite para
                          cada palabra): un emulador o valgrind, por ejemplo
+  --guardar-salida F     escribe en F, tal cual, lo que el programa escribió
+                         en su salida estándar, coincida o no
   --diferencias TÍTULO   en lugar del informe, si algo no coincide, escribe en
                          la salida estándar, en UTF-8, TÍTULO y la entrada, y
                          las líneas que difieren, con dos de contexto: con -
@@ -270,6 +272,7 @@ struct Opciones {
     std::size_t entradaTras = 0;  // ficheros esperados antes de la entrada
     std::vector<std::string> envoltorio;
     std::optional<std::string> diferencias;  // el título, con --diferencias
+    std::string guardarSalida;               // con --guardar-salida
     std::vector<std::string> orden;
     bool ayuda = false;
 };
@@ -388,6 +391,8 @@ const std::map<std::string, Accion>& acciones() {
         {"--envoltorio",
          [](Opciones& o, Lector& l) { o.envoltorio.push_back(l.valor("--envoltorio")); }},
         {"--diferencias", [](Opciones& o, Lector& l) { o.diferencias = l.valor("--diferencias"); }},
+        {"--guardar-salida",
+         [](Opciones& o, Lector& l) { o.guardarSalida = l.valor("--guardar-salida"); }},
         {"--ayuda", [](Opciones& o, Lector&) { o.ayuda = true; }},
     };
     return tabla;
@@ -635,6 +640,17 @@ bool comprobarEjecucion(const cuaderno::Orden& orden, const cuaderno::ResultadoP
     return true;
 }
 
+// Lo escrito por el programa, para quien lo quiera mirar después (las
+// figuras de make figura): un fichero que no se puede escribir es un error
+// de la orden.
+void guardar(const fs::path& ruta, const std::string& bytes) {
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    f.close();
+    if (!f)
+        throw ErrorDeUso("no se pudo escribir " + ruta.string());
+}
+
 // Ejecuta la orden y comprueba todo; true si todo coincide.
 bool transcribir(const Opciones& o) {
     // Todo lo esperado se lee y se decodifica antes: un fichero que falta, o
@@ -670,6 +686,9 @@ bool transcribir(const Opciones& o) {
         r.salida = cuaderno::finesDeLineaPosix(r.salida);
         r.error = cuaderno::finesDeLineaPosix(r.error);
     }
+
+    if (!o.guardarSalida.empty())
+        guardar(o.relativoA / o.guardarSalida, r.salida);
 
     Informe informe(o.diferencias.has_value());
     bool bien = comprobarEjecucion(orden, r, informe);
