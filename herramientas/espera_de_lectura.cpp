@@ -93,7 +93,7 @@ bool grupoEsperaLeyendo(pid_t grupo, dev_t terminal) {
 #else
 
 // Otros sistemas: no se sabe, y no se avisa.
-bool grupoEsperaLeyendo(pid_t /*grupo*/, dev_t /*terminal*/) {
+bool grupoEsperaLeyendo(pid_t, dev_t) {
     return false;
 }
 

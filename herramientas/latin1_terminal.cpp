@@ -4,11 +4,10 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -321,10 +320,12 @@ private:
             return;
         winsize tamano = {};
         ioctl(1, TIOCGWINSZ, &tamano);
-        const std::size_t ancho = tamano.ws_col > 1 ? tamano.ws_col - 1U : 79U;
+        // Sin la última columna: escribir en ella dejaría el cursor a punto
+        // de saltar de línea. Un terminal que no dice su tamaño tiene 80.
+        const std::size_t ancho = tamano.ws_col != 0 ? tamano.ws_col - 1U : 79U;
         std::vector<std::string> lineas = partirEnLineas(espera_.frase, ancho);
         // Hace falta la línea del cursor y las del aviso.
-        if (tamano.ws_row != 0 && lineas.size() >= tamano.ws_row)
+        if (lineas.empty() || (tamano.ws_row != 0 && lineas.size() >= tamano.ws_row))
             return;
         for (std::string& linea : lineas)
             linea = enElTerminal(linea);
