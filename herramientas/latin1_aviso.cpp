@@ -1,5 +1,6 @@
 #include "latin1_aviso.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,6 +28,35 @@ std::size_t caracteres(std::string_view utf8) {
     return n;
 }
 
+// Los bytes de los primeros `n` caracteres.
+std::size_t bytesDe(std::string_view utf8, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t vistos = 0; i < utf8.size(); ++i) {
+        if (!esContinuacion(utf8[i]) && vistos++ == n)
+            break;
+    }
+    return i;
+}
+
+// Las palabras de la frase, separadas por espacios; la que no cabe en una
+// línea, en trozos de `ancho` caracteres.
+std::vector<std::string_view> palabrasQueCaben(std::string_view utf8, std::size_t ancho) {
+    std::vector<std::string_view> r;
+    while (!utf8.empty()) {
+        const std::size_t espacio = std::min(utf8.find(' '), utf8.size());
+        std::string_view palabra = utf8.substr(0, espacio);
+        utf8.remove_prefix(std::min(espacio + 1, utf8.size()));
+        while (caracteres(palabra) > ancho) {
+            const std::size_t corte = bytesDe(palabra, ancho);
+            r.push_back(palabra.substr(0, corte));
+            palabra.remove_prefix(corte);
+        }
+        if (!palabra.empty())
+            r.push_back(palabra);
+    }
+    return r;
+}
+
 }  // namespace
 
 std::chrono::milliseconds esperaAntesDelAviso() {
@@ -52,43 +82,18 @@ std::vector<std::string> partirEnLineas(std::string_view utf8, std::size_t ancho
     std::vector<std::string> lineas;
     if (ancho == 0)
         return lineas;
-    std::string linea;
     std::size_t enLinea = 0;
-    std::size_t desde = 0;
-    while (desde < utf8.size()) {
-        std::size_t hasta = utf8.find(' ', desde);
-        if (hasta == std::string_view::npos)
-            hasta = utf8.size();
-        std::string_view palabra = utf8.substr(desde, hasta - desde);
-        desde = hasta + 1;
-        while (!palabra.empty()) {
-            const std::size_t largo = caracteres(palabra);
-            const std::size_t hueco = enLinea == 0 ? 0 : 1;
-            if (enLinea + hueco + largo <= ancho) {
-                if (hueco != 0)
-                    linea += ' ';
-                linea += palabra;
-                enLinea += hueco + largo;
-                break;
-            }
-            if (enLinea == 0) {
-                // Más larga que la línea: se corta tras `ancho` caracteres.
-                std::size_t corte = 0;
-                for (std::size_t vistos = 0; corte < palabra.size(); ++corte) {
-                    if (!esContinuacion(palabra[corte]) && vistos++ == ancho)
-                        break;
-                }
-                lineas.emplace_back(palabra.substr(0, corte));
-                palabra.remove_prefix(corte);
-                continue;
-            }
-            lineas.push_back(linea);
-            linea.clear();
-            enLinea = 0;
+    for (const std::string_view palabra : palabrasQueCaben(utf8, ancho)) {
+        const std::size_t largo = caracteres(palabra);
+        if (!lineas.empty() && enLinea + 1 + largo <= ancho) {
+            lineas.back() += ' ';
+            lineas.back() += palabra;
+            enLinea += 1 + largo;
+        } else {
+            lineas.emplace_back(palabra);
+            enLinea = largo;
         }
     }
-    if (!linea.empty())
-        lineas.push_back(linea);
     return lineas;
 }
 

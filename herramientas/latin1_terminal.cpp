@@ -351,11 +351,13 @@ private:
         }
         for (const char c : tecleado) {
             const auto tecla = static_cast<cc_t>(c);
-            if (c == '\r' || c == '\n' || tecla == modos.c_cc[VEOF] || tecla == modos.c_cc[VEOL] ||
-                tecla == modos.c_cc[VKILL] || tecla == modos.c_cc[VINTR] ||
-                tecla == modos.c_cc[VQUIT] || tecla == modos.c_cc[VSUSP])
+            const auto es = [&modos, tecla](int cual) {
+                return modos.c_cc[cual] != _POSIX_VDISABLE && tecla == modos.c_cc[cual];
+            };
+            if (c == '\r' || c == '\n' || es(VEOF) || es(VEOL) || es(VKILL) || es(VINTR) ||
+                es(VQUIT) || es(VSUSP))
                 lineaEnCurso_ = 0;
-            else if (tecla == modos.c_cc[VERASE] || c == '\b')
+            else if (es(VERASE))
                 lineaEnCurso_ -= lineaEnCurso_ > 0 ? 1 : 0;
             else
                 ++lineaEnCurso_;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "codificacion.h"
+#include "latin1_aviso.h"
 #include "proceso.h"
 
 namespace {
@@ -104,17 +105,20 @@ struct Opciones {
     bool entradaTubo = false;        // con una tubería de la prueba en 0: también
     const char* aviso = nullptr;     // el valor de LATIN1_AVISO_MS, si se da
     const char* tipo = nullptr;      // el valor de TERM, si se da
+    unsigned short filas = 24;       // el tamaño con que empieza el terminal
+    unsigned short columnas = 80;
 };
 
-// latin1 con los argumentos dados, en un pseudoterminal propio de 24 filas y
-// 80 columnas con IUTF8, como el de un emulador de terminal UTF-8.
+// latin1 con los argumentos dados, en un pseudoterminal propio (de 24 filas
+// y 80 columnas si no se dice) con IUTF8, como el de un emulador de terminal
+// UTF-8.
 class EnTerminal {
 public:
     explicit EnTerminal(const std::vector<std::string>& argumentos, Opciones opciones = {})
         : limite_(Reloj::now() + std::chrono::seconds(20)) {
         winsize tamano = {};
-        tamano.ws_row = 24;
-        tamano.ws_col = 80;
+        tamano.ws_row = opciones.filas;
+        tamano.ws_col = opciones.columnas;
         int maestro = -1;
         int esclavo = -1;
         if (openpty(&maestro, &esclavo, nullptr, nullptr, &tamano) != 0)
@@ -473,6 +477,20 @@ TEST(Latin1Aviso, VuelveTrasUnIntroSolo) {
         t.salida());
 }
 
+// Con lo tecleado borrado (el retroceso, cuyo eco es «\b \b»), la línea
+// vuelve a estar vacía, y el aviso vuelve a salir.
+TEST(Latin1Aviso, VuelveSiSeBorraLoTecleado) {
+    EnTerminal t(sh("read x && echo \"le $x\""), {.aviso = "20"});
+    ASSERT_TRUE(t.esperar(kAvisoDeSh)) << t.salida();
+    t.teclear("h\x7F");
+    ASSERT_TRUE(t.esperar(kAvisoDeSh + kBorrarAvisoDeSh + "h\b \b" + kAvisoDeSh)) << t.salida();
+    t.teclear("5\r");
+    EXPECT_EQ(0, t.terminar());
+    EXPECT_EQ(
+        kAvisoDeSh + kBorrarAvisoDeSh + "h\b \b" + kAvisoDeSh + kBorrarAvisoDeSh + "5\r\nle 5\r\n",
+        t.salida());
+}
+
 // Lo que escribe el programa mientras espera también borra el aviso, que
 // vuelve si sigue esperando. Escribe otro proceso de su grupo cuando la
 // prueba ha visto el aviso y abre la tubería con nombre.
@@ -496,8 +514,7 @@ TEST(Latin1Aviso, LoBorraLoQueEscribeElPrograma) {
 // En un terminal de 40 columnas, la frase va en cuatro líneas de como mucho
 // 39 caracteres, partida por los espacios.
 TEST(Latin1Aviso, SePartePorElAnchoDelTerminal) {
-    EnTerminal t(sh("read x"), {.aviso = "20"});
-    t.cambiarTamano(24, 40);
+    EnTerminal t(sh("read x"), {.aviso = "20", .columnas = 40});
     ASSERT_TRUE(t.esperar("entrada.)\x1b[m" + kRecuperarCursor)) << t.salida();
     t.teclear("\r");
     EXPECT_EQ(0, t.terminar());
@@ -509,6 +526,42 @@ TEST(Latin1Aviso, SePartePorElAnchoDelTerminal) {
                   kBajarYBorrar + kBajarYBorrar + kBajarYBorrar + kBajarYBorrar + kRecuperarCursor +
                   "\r\n",
               t.salida());
+}
+
+// La frase se parte por los espacios, contando caracteres y no bytes; una
+// palabra más larga que la línea se corta.
+TEST(Latin1Aviso, PartirEnLineas) {
+    const struct {
+        const char* frase;
+        std::size_t ancho;
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {"uno dos tres", 7, {"uno dos", "tres"}},
+        {"uno dos", 7, {"uno dos"}},
+        {"uno  dos", 8, {"uno dos"}},
+        {"n\xC3\xBAmero y", 6, {"n\xC3\xBAmero", "y"}},
+        {"n\xC3\xBAmero", 3, {"n\xC3\xBAm", "ero"}},
+        {"abcdefgh ij", 3, {"abc", "def", "gh", "ij"}},
+        {"uno", 0, {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.lineas, latin1::partirEnLineas(c.frase, c.ancho)) << c.frase << ", " << c.ancho;
+}
+
+// En un terminal de dos filas no caben la línea del cursor y las dos del
+// aviso: no sale. Con tres, sí.
+TEST(Latin1Aviso, SoloSaleSiCabe) {
+    const struct {
+        unsigned short filas;
+        std::string salida;
+    } casos[] = {{2, "\r\n"}, {3, kAvisoDeSh + kBorrarAvisoDeSh + "\r\n"}};
+    for (const auto& c : casos) {
+        EnTerminal t(sh("read x"), {.aviso = "20", .filas = c.filas});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        t.teclear("\r");
+        EXPECT_EQ(0, t.terminar()) << c.filas;
+        EXPECT_EQ(c.salida, t.salida()) << c.filas;
+    }
 }
 
 // Sin aviso mientras el programa trabaja (duerme, calcula o escribe) en vez
