@@ -19,7 +19,8 @@ namespace latin1 {
 
 namespace {
 
-// Las primeras líneas de un fichero de /proc, que son cortas.
+// Los primeros 1024 bytes de un fichero de /proc; los que se leen aquí son
+// más cortos.
 std::string leerCorto(const std::string& ruta) {
     std::string r;
     const int fd = open(ruta.c_str(), O_RDONLY | O_CLOEXEC);

@@ -462,33 +462,30 @@ TEST(Latin1Aviso, SaleCuandoElProgramaEsperaYSeBorraConLaPrimeraTecla) {
     }
 }
 
-// Un Intro solo no termina la lectura de un número, y el programa sigue
-// esperando: el aviso vuelve a salir. (El guion lee como `std::cin >> n`:
-// se salta las líneas vacías.)
-TEST(Latin1Aviso, VuelveTrasUnIntroSolo) {
-    EnTerminal t(sh("while read x && [ -z \"$x\" ]; do :; done; echo \"le $x\""), {.aviso = "20"});
-    ASSERT_TRUE(t.esperar(kAvisoDeSh)) << t.salida();
-    t.teclear("\r");
-    ASSERT_TRUE(t.esperar(kAvisoDeSh + kBorrarAvisoDeSh + "\r\n" + kAvisoDeSh)) << t.salida();
-    t.teclear("5\r");
-    EXPECT_EQ(0, t.terminar());
-    EXPECT_EQ(
-        kAvisoDeSh + kBorrarAvisoDeSh + "\r\n" + kAvisoDeSh + kBorrarAvisoDeSh + "5\r\nle 5\r\n",
-        t.salida());
-}
-
-// Con lo tecleado borrado (el retroceso, cuyo eco es «\b \b»), la línea
-// vuelve a estar vacía, y el aviso vuelve a salir.
-TEST(Latin1Aviso, VuelveSiSeBorraLoTecleado) {
-    EnTerminal t(sh("read x && echo \"le $x\""), {.aviso = "20"});
-    ASSERT_TRUE(t.esperar(kAvisoDeSh)) << t.salida();
-    t.teclear("h\x7F");
-    ASSERT_TRUE(t.esperar(kAvisoDeSh + kBorrarAvisoDeSh + "h\b \b" + kAvisoDeSh)) << t.salida();
-    t.teclear("5\r");
-    EXPECT_EQ(0, t.terminar());
-    EXPECT_EQ(
-        kAvisoDeSh + kBorrarAvisoDeSh + "h\b \b" + kAvisoDeSh + kBorrarAvisoDeSh + "5\r\nle 5\r\n",
-        t.salida());
+// Mientras el programa siga esperando con la línea vacía, el aviso vuelve a
+// salir: tras un Intro solo, que no termina la lectura de un número (el
+// primer guion lee como `std::cin >> n`, que se salta las líneas vacías), y
+// tras borrar lo tecleado con el retroceso, cuyo eco es «\b \b».
+TEST(Latin1Aviso, VuelveSiSigueEsperandoConLaLineaVacia) {
+    const struct {
+        const char* guion;
+        const char* tecleado;
+        const char* eco;
+    } casos[] = {{"while read x && [ -z \"$x\" ]; do :; done; echo \"le $x\"", "\r", "\r\n"},
+                 {"read x && echo \"le $x\"", "h\x7F", "h\b \b"}};
+    for (const auto& c : casos) {
+        EnTerminal t(sh(c.guion), {.aviso = "20"});
+        ASSERT_TRUE(t.esperar(kAvisoDeSh)) << c.guion << ": " << t.salida();
+        t.teclear(c.tecleado);
+        ASSERT_TRUE(t.esperar(kAvisoDeSh + kBorrarAvisoDeSh + c.eco + kAvisoDeSh))
+            << c.guion << ": " << t.salida();
+        t.teclear("5\r");
+        EXPECT_EQ(0, t.terminar()) << c.guion;
+        EXPECT_EQ(
+            kAvisoDeSh + kBorrarAvisoDeSh + c.eco + kAvisoDeSh + kBorrarAvisoDeSh + "5\r\nle 5\r\n",
+            t.salida())
+            << c.guion;
+    }
 }
 
 // Lo que escribe el programa mientras espera también borra el aviso, que
