@@ -14,9 +14,11 @@
 // cada línea en cuanto la termina, y la disciplina de línea del
 // pseudoterminal hace el eco, la edición, Ctrl+C, Ctrl+D y Ctrl+Z. Si la
 // entrada o la salida de latin1 no es un terminal, latin1 es un filtro con
-// tuberías (latin1_filtro.cpp). Sale con el estado del programa (128 + la
-// señal si una señal lo terminó); 127 si el programa no existe y 126 si no
-// se puede ejecutar, como un shell.
+// tuberías (latin1_filtro.cpp). En el terminal, cuando el programa espera
+// lo que se teclee, latin1 lo dice debajo del cursor (latin1_aviso.cpp),
+// solo en su terminal: el programa no lo recibe ni lo escribe. Sale con el
+// estado del programa (128 + la señal si una señal lo terminó); 127 si el
+// programa no existe y 126 si no se puede ejecutar, como un shell.
 
 #include <langinfo.h>
 #include <signal.h>
@@ -40,7 +42,13 @@ constexpr const char* kUso =
     "Windows-1252 sus argumentos y lo que se teclea, si el terminal es UTF-8.\n"
     "En un terminal, el programa ve un terminal; si no, latin1 es un filtro.\n"
     "Sale con el estado del programa, 128 + la señal que lo terminó, 127 si\n"
-    "el programa no existe y 126 si no se puede ejecutar.\n";
+    "el programa no existe y 126 si no se puede ejecutar.\n"
+    "\n"
+    "En un terminal, cuando el programa lleva medio segundo esperando lo que\n"
+    "se teclee, sin escribir nada, latin1 lo dice con letra tenue debajo del\n"
+    "cursor y lo borra con la primera tecla; el programa no lo recibe ni lo\n"
+    "escribe. LATIN1_AVISO_MS cambia esa espera (en milisegundos, hasta 60000;\n"
+    "0 quita el aviso). Con TERM=dumb no hay aviso.\n";
 
 // Los argumentos del programa, en Windows-1252 si se convierte. El nombre
 // del programa no: es una ruta del sistema, que está en UTF-8.

@@ -4,11 +4,15 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,7 +20,9 @@
 
 #include "codificacion.h"
 #include "descriptor.h"
+#include "espera_de_lectura.h"
 #include "hijo.h"
+#include "latin1_aviso.h"
 #include "latin1_comun.h"
 
 namespace latin1 {
@@ -24,6 +30,7 @@ namespace latin1 {
 namespace {
 
 using cuaderno::Descriptor;
+using Reloj = std::chrono::steady_clock;
 
 // Las señales llegan como marcas y un byte en una tubería que despierta a
 // `poll`.
@@ -136,23 +143,36 @@ private:
     bool activa_ = false;
 };
 
+// Lo que hace falta para avisar de que el programa espera lo tecleado.
+struct Espera {
+    std::string frase;                // en UTF-8
+    dev_t terminal = 0;               // el pseudoterminal del programa
+    std::chrono::milliseconds antes;  // cero: no se avisa
+};
+
 // Lleva lo tecleado al pseudoterminal y lo que sale de él al terminal
-// hasta que el programa termina.
+// hasta que el programa termina. Cuando el programa lleva un rato parado
+// leyendo del pseudoterminal, con la línea que se teclea vacía, avisa debajo
+// del cursor de que espera; lo que se teclee o escriba el programa lo borra.
 class Sesion {
 public:
     Sesion(Descriptor maestro, pid_t hijo, bool convertir, TerminalCruda& cruda,
-           Escritura& escritura, int despertar)
+           Escritura& escritura, int despertar, Espera espera)
         : maestro_(std::move(maestro)),
           hijo_(hijo),
           convertir_(convertir),
           cruda_(cruda),
           escritura_(escritura),
-          despertar_(despertar) {}
+          despertar_(despertar),
+          espera_(std::move(espera)) {
+        aplazarAviso();
+    }
 
     int atender() {
         while (!terminado_)
             vuelta();
         vaciarMaestro();
+        borrarAviso();
         return estado_;
     }
 
@@ -164,7 +184,9 @@ private:
             {teclado ? 0 : -1, POLLIN, 0},
             {maestro_.fd(), static_cast<short>(escribir ? POLLIN | POLLOUT : POLLIN), 0},
             {despertar_, POLLIN, 0}};
-        const int listos = poll(fds, 3, -1);
+        const int listos = poll(fds, 3, milisegundosHastaMirar());
+        if (listos == 0)
+            mirarSiEspera();
         if (listos > 0 && fds[2].revents != 0) {
             // Primero se vacía y después se miran las marcas: una señal que
             // llegue entre medias deja su byte para la vuelta siguiente.
@@ -188,6 +210,9 @@ private:
     void atenderSenales() {
         if (gCambioDeTamano != 0) {
             gCambioDeTamano = 0;
+            // Con otro ancho, el aviso se vuelve a partir.
+            borrarAviso();
+            aplazarAviso();
             copiarTamano();
         }
         if (gSenalRecibida != 0) {
@@ -260,7 +285,83 @@ private:
         kill(0, SIGTSTP);
         cruda_.activar();
         copiarTamano();
+        aplazarAviso();
         kill(hijo_, SIGCONT);
+    }
+
+    // El aviso no se mira hasta que pase su tiempo desde ahora.
+    void aplazarAviso() { mirarEn_ = Reloj::now() + espera_.antes; }
+
+    // Cuánto esperar en `poll` antes de mirar si el programa espera: -1,
+    // sin límite, si no hay que mirarlo.
+    int milisegundosHastaMirar() const {
+        const bool mirar = espera_.antes.count() > 0 && avisoEnPantalla_ == 0 &&
+                           lineaEnCurso_ == 0 && porEnviar_.empty() && maestro_.abierto() &&
+                           entradaAbierta_;
+        if (!mirar)
+            return -1;
+        const auto falta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(mirarEn_ - Reloj::now());
+        return static_cast<int>(std::max<long long>(0, falta.count()));
+    }
+
+    // Pasado el tiempo sin que nadie escriba: si el programa está leyendo
+    // del pseudoterminal, en modo canónico (por líneas, que es lo que la
+    // frase describe), se le avisa al estudiante; si no, se mira otra vez
+    // más tarde.
+    void mirarSiEspera() {
+        if (milisegundosHastaMirar() != 0)
+            return;
+        aplazarAviso();
+        termios modos = {};
+        const pid_t grupo = tcgetpgrp(maestro_.fd());
+        if (grupo <= 0 || tcgetattr(maestro_.fd(), &modos) != 0 || (modos.c_lflag & ICANON) == 0 ||
+            !grupoEsperaLeyendo(grupo, espera_.terminal))
+            return;
+        winsize tamano = {};
+        ioctl(1, TIOCGWINSZ, &tamano);
+        // Sin la última columna: escribir en ella dejaría el cursor a punto
+        // de saltar de línea. Un terminal que no dice su tamaño tiene 80.
+        const std::size_t ancho = tamano.ws_col != 0 ? tamano.ws_col - 1U : 79U;
+        std::vector<std::string> lineas = partirEnLineas(espera_.frase, ancho);
+        // Hace falta la línea del cursor y las del aviso.
+        if (lineas.empty() || (tamano.ws_row != 0 && lineas.size() >= tamano.ws_row))
+            return;
+        for (std::string& linea : lineas)
+            linea = enElTerminal(linea);
+        if (cuaderno::escribirTodo(1, dibujarDebajo(lineas)))
+            avisoEnPantalla_ = lineas.size();
+    }
+
+    void borrarAviso() {
+        if (avisoEnPantalla_ == 0)
+            return;
+        cuaderno::escribirTodo(1, borrarDebajo(avisoEnPantalla_));
+        avisoEnPantalla_ = 0;
+    }
+
+    // Cuántos caracteres lleva la línea que se teclea, que el programa aún
+    // no ha recibido, según las teclas de edición del pseudoterminal. El
+    // aviso no sale a mitad de una línea.
+    void contarLinea(std::string_view tecleado) {
+        termios modos = {};
+        if (tcgetattr(maestro_.fd(), &modos) != 0 || (modos.c_lflag & ICANON) == 0) {
+            lineaEnCurso_ = 0;
+            return;
+        }
+        for (const char c : tecleado) {
+            const auto tecla = static_cast<cc_t>(c);
+            const auto es = [&modos, tecla](int cual) {
+                return modos.c_cc[cual] != _POSIX_VDISABLE && tecla == modos.c_cc[cual];
+            };
+            if (c == '\r' || c == '\n' || es(VEOF) || es(VEOL) || es(VKILL) || es(VINTR) ||
+                es(VQUIT) || es(VSUSP))
+                lineaEnCurso_ = 0;
+            else if (es(VERASE))
+                lineaEnCurso_ -= lineaEnCurso_ > 0 ? 1 : 0;
+            else
+                ++lineaEnCurso_;
+        }
     }
 
     void leerTeclado() {
@@ -269,8 +370,13 @@ private:
         if (n > 0) {
             // Un cambio de tamaño anterior a la tecla llega antes que ella.
             atenderSenales();
+            borrarAviso();
+            aplazarAviso();
             const std::string_view leido(buffer, static_cast<std::size_t>(n));
-            porEnviar_ += convertir_ ? hacia1252_.convertir(leido) : std::string(leido);
+            const std::string enviado =
+                convertir_ ? hacia1252_.convertir(leido) : std::string(leido);
+            contarLinea(enviado);
+            porEnviar_ += enviado;
         } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
             return;
         } else if (cruda_.activa()) {
@@ -295,6 +401,8 @@ private:
         char buffer[4096];
         const ssize_t n = read(maestro_.fd(), buffer, sizeof buffer);
         if (n > 0) {
+            borrarAviso();
+            aplazarAviso();
             if (!escritura_.escribir(1, std::string_view(buffer, static_cast<std::size_t>(n))))
                 colgar();
             return maestro_.abierto();
@@ -319,6 +427,10 @@ private:
     TerminalCruda& cruda_;
     Escritura& escritura_;
     int despertar_;
+    Espera espera_;
+    Reloj::time_point mirarEn_;
+    std::size_t avisoEnPantalla_ = 0;  // sus líneas, si se ve
+    std::size_t lineaEnCurso_ = 0;
     bool terminado_ = false;
     int estado_ = 0;  // el de latin1: el del programa, o 128 más la señal
     bool entradaAbierta_ = true;
@@ -348,6 +460,15 @@ int enTerminal(const std::vector<std::string>& argumentos, bool convertir,
     }
     Descriptor maestro = cuaderno::adoptarDescriptor(maestroFd);
     Descriptor esclavo = cuaderno::adoptarDescriptor(esclavoFd);
+    Espera espera = {fraseDeEspera(argumentos[0]), 0, esperaAntesDelAviso()};
+    struct stat datosEsclavo = {};
+    if (esclavo.abierto() && fstat(esclavo.fd(), &datosEsclavo) == 0)
+        espera.terminal = datosEsclavo.st_rdev;
+    // Un terminal «dumb» (el de un editor, por ejemplo) no entiende las
+    // secuencias que mueven el cursor.
+    const char* tipo = std::getenv("TERM");
+    if (espera.terminal == 0 || (tipo != nullptr && std::strcmp(tipo, "dumb") == 0))
+        espera.antes = std::chrono::milliseconds(0);
     Descriptor despertar;
     Descriptor avisar;
     // Sin esperar en ninguno: el manejador no debe quedarse en una escritura,
@@ -379,7 +500,8 @@ int enTerminal(const std::vector<std::string>& argumentos, bool convertir,
     esclavo.cerrar();  // así, al cerrarlo el programa, el maestro lo nota
 
     Escritura escritura(convertir);
-    Sesion sesion(std::move(maestro), hijo.pid, convertir, cruda, escritura, despertar.fd());
+    Sesion sesion(std::move(maestro), hijo.pid, convertir, cruda, escritura, despertar.fd(),
+                  std::move(espera));
     const int estado = sesion.atender();
     cruda.restaurar();
     escritura.cerrarLinea();

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "codificacion.h"
+#include "latin1_aviso.h"
 #include "proceso.h"
 
 namespace {
@@ -101,17 +102,23 @@ struct Opciones {
     const char* idioma = "C.UTF-8";  // el valor de LC_ALL
     bool conShell = false;           // tras un shell con control de trabajos
     bool entradaNula = false;        // con /dev/null en 0: latin1 es un filtro
+    bool entradaTubo = false;        // con una tubería de la prueba en 0: también
+    const char* aviso = nullptr;     // el valor de LATIN1_AVISO_MS, si se da
+    const char* tipo = nullptr;      // el valor de TERM, si se da
+    unsigned short filas = 24;       // el tamaño con que empieza el terminal
+    unsigned short columnas = 80;
 };
 
-// latin1 con los argumentos dados, en un pseudoterminal propio de 24 filas y
-// 80 columnas con IUTF8, como el de un emulador de terminal UTF-8.
+// latin1 con los argumentos dados, en un pseudoterminal propio (de 24 filas
+// y 80 columnas si no se dice) con IUTF8, como el de un emulador de terminal
+// UTF-8.
 class EnTerminal {
 public:
     explicit EnTerminal(const std::vector<std::string>& argumentos, Opciones opciones = {})
         : limite_(Reloj::now() + std::chrono::seconds(20)) {
         winsize tamano = {};
-        tamano.ws_row = 24;
-        tamano.ws_col = 80;
+        tamano.ws_row = opciones.filas;
+        tamano.ws_col = opciones.columnas;
         int maestro = -1;
         int esclavo = -1;
         if (openpty(&maestro, &esclavo, nullptr, nullptr, &tamano) != 0)
@@ -130,13 +137,23 @@ public:
         for (std::string& a : copia)
             orden.push_back(a.data());
         orden.push_back(nullptr);
+        cuaderno::Descriptor lecturaDelTubo;
+        if (opciones.entradaTubo && !cuaderno::abrirTubo(lecturaDelTubo, entrada_))
+            return;
         hijo_ = fork();
         if (hijo_ == 0) {
-            const int entrada =
-                opciones.entradaNula ? open("/dev/null", O_RDONLY | O_CLOEXEC) : esclavoPropio.fd();
-            if (setsid() >= 0 && ioctl(esclavoPropio.fd(), TIOCSCTTY, 0) == 0 &&
+            int entrada = esclavoPropio.fd();
+            if (opciones.entradaNula)
+                entrada = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            else if (opciones.entradaTubo)
+                entrada = lecturaDelTubo.fd();
+            const bool entorno =
+                setenv("LC_ALL", opciones.idioma, 1) == 0 &&
+                (opciones.aviso == nullptr || setenv("LATIN1_AVISO_MS", opciones.aviso, 1) == 0) &&
+                (opciones.tipo == nullptr || setenv("TERM", opciones.tipo, 1) == 0);
+            if (entorno && setsid() >= 0 && ioctl(esclavoPropio.fd(), TIOCSCTTY, 0) == 0 &&
                 dup2(entrada, 0) == 0 && dup2(esclavoPropio.fd(), 1) == 1 &&
-                dup2(esclavoPropio.fd(), 2) == 2 && setenv("LC_ALL", opciones.idioma, 1) == 0) {
+                dup2(esclavoPropio.fd(), 2) == 2) {
                 if (opciones.conShell)
                     comoUnShell(orden.data());
                 execv(orden[0], orden.data());
@@ -165,6 +182,13 @@ public:
     }
 
     void teclear(std::string_view texto) const { cuaderno::escribirTodo(maestro_.fd(), texto); }
+
+    // Con `entradaTubo`: escribe en la tubería de la entrada de latin1, y la
+    // cierra.
+    void escribirEntrada(std::string_view texto) const {
+        cuaderno::escribirTodo(entrada_.fd(), texto);
+    }
+    void cerrarEntrada() { entrada_.cerrar(); }
 
     // Cierra el maestro: el núcleo cuelga el terminal de la prueba, como al
     // cerrar la ventana del emulador.
@@ -237,6 +261,7 @@ private:
 
     Reloj::time_point limite_;
     cuaderno::Descriptor maestro_;
+    cuaderno::Descriptor entrada_;
     termios modosIniciales_ = {};
     pid_t hijo_ = -1;
     bool terminado_ = false;
@@ -392,6 +417,190 @@ TEST(Latin1EnTerminal, ElTamanoDeLaVentanaSePropaga) {
     t.teclear("\r");
     EXPECT_TRUE(t.esperar("30 100\r\n")) << t.salida();
     EXPECT_EQ(0, t.terminar());
+}
+
+// El aviso de que el programa espera, en el terminal de 80 columnas de la
+// prueba: se baja dos líneas y se vuelve a la del cursor, para hacerle sitio
+// también en la última fila; se guarda el cursor (ESC 7); cada línea de la
+// frase, de como mucho 79 caracteres, tenue (ESC [2m) en una línea borrada
+// (ESC [K); y se recupera el cursor (ESC 8). Al borrarlo, se borran esas
+// líneas entre un guardar y un recuperar.
+const std::string kGuardarCursor = std::string("\x1b") + "7";
+const std::string kRecuperarCursor = std::string("\x1b") + "8";
+const std::string kBajarYBorrar = "\x1b[B\r\x1b[K";
+const std::string kAvisoDeSh =
+    "\n\n\x1b[2A" + kGuardarCursor + kBajarYBorrar +
+    "\x1b[2m(sh espera a que escribas un n\xC3\xBAmero, una palabra o "
+    "una l\xC3\xADnea, seg\xC3\xBAn lo que lea,\x1b[m" +
+    kBajarYBorrar + "\x1b[2my pulses Intro; Ctrl+D cierra la entrada.)\x1b[m" + kRecuperarCursor;
+const std::string kBorrarAvisoDeSh =
+    kGuardarCursor + kBajarYBorrar + kBajarYBorrar + kRecuperarCursor;
+
+// El aviso sale cuando el programa espera leyendo del terminal, tras lo que
+// haya escrito (una pregunta sin salto de línea, o nada), y se borra con la
+// primera tecla, antes de su eco. A mitad de una línea no vuelve a salir. Lo
+// que el programa recibe y escribe no cambia.
+TEST(Latin1Aviso, SaleCuandoElProgramaEsperaYSeBorraConLaPrimeraTecla) {
+    const struct {
+        const char* guion;
+        const char* pregunta;
+    } casos[] = {{"printf 'Nombre: '", "Nombre: "}, {"true", ""}};
+    for (const auto& c : casos) {
+        EnTerminal t(
+            sh(std::string(c.guion) + " && IFS= read -r x && printf '%s|' \"$x\" | od -An -tx1"),
+            {.aviso = "20"});
+        ASSERT_TRUE(t.esperar(c.pregunta + kAvisoDeSh)) << c.guion << ": " << t.salida();
+        t.teclear("h");
+        ASSERT_TRUE(t.esperar(kBorrarAvisoDeSh + "h")) << c.guion << ": " << t.salida();
+        // Diez veces el tiempo del aviso a mitad de la línea.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        t.teclear("ola\r");
+        EXPECT_EQ(0, t.terminar()) << c.guion;
+        EXPECT_EQ(c.pregunta + kAvisoDeSh + kBorrarAvisoDeSh + "hola\r\n 68 6f 6c 61 7c\r\n",
+                  t.salida())
+            << c.guion;
+    }
+}
+
+// Mientras el programa siga esperando con la línea vacía, el aviso vuelve a
+// salir: tras un Intro solo, que no termina la lectura de un número (el
+// primer guion lee como `std::cin >> n`, que se salta las líneas vacías), y
+// tras borrar lo tecleado con el retroceso, cuyo eco es «\b \b».
+TEST(Latin1Aviso, VuelveSiSigueEsperandoConLaLineaVacia) {
+    const struct {
+        const char* guion;
+        const char* tecleado;
+        const char* eco;
+    } casos[] = {{"while read x && [ -z \"$x\" ]; do :; done; echo \"le $x\"", "\r", "\r\n"},
+                 {"read x && echo \"le $x\"", "h\x7F", "h\b \b"}};
+    for (const auto& c : casos) {
+        EnTerminal t(sh(c.guion), {.aviso = "20"});
+        ASSERT_TRUE(t.esperar(kAvisoDeSh)) << c.guion << ": " << t.salida();
+        t.teclear(c.tecleado);
+        ASSERT_TRUE(t.esperar(kAvisoDeSh + kBorrarAvisoDeSh + c.eco + kAvisoDeSh))
+            << c.guion << ": " << t.salida();
+        t.teclear("5\r");
+        EXPECT_EQ(0, t.terminar()) << c.guion;
+        EXPECT_EQ(
+            kAvisoDeSh + kBorrarAvisoDeSh + c.eco + kAvisoDeSh + kBorrarAvisoDeSh + "5\r\nle 5\r\n",
+            t.salida())
+            << c.guion;
+    }
+}
+
+// Lo que escribe el programa mientras espera también borra el aviso, que
+// vuelve si sigue esperando. Escribe otro proceso de su grupo cuando la
+// prueba ha visto el aviso y abre la tubería con nombre.
+TEST(Latin1Aviso, LoBorraLoQueEscribeElPrograma) {
+    const std::string fifo =
+        cuaderno::carpetaTemporal() + "/latin1-aviso-" + std::to_string(getpid());
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    EnTerminal t(sh("(cat '" + fifo + "' >/dev/null; echo fin) & read x"), {.aviso = "20"});
+    ASSERT_TRUE(t.esperar(kAvisoDeSh)) << t.salida();
+    const int fd = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    ASSERT_TRUE(t.esperar(kAvisoDeSh + kBorrarAvisoDeSh + "fin\r\n" + kAvisoDeSh)) << t.salida();
+    t.teclear("\r");
+    EXPECT_EQ(0, t.terminar());
+    unlink(fifo.c_str());
+    EXPECT_EQ(kAvisoDeSh + kBorrarAvisoDeSh + "fin\r\n" + kAvisoDeSh + kBorrarAvisoDeSh + "\r\n",
+              t.salida());
+}
+
+// En un terminal de 40 columnas, la frase va en cuatro líneas de como mucho
+// 39 caracteres, partida por los espacios.
+TEST(Latin1Aviso, SePartePorElAnchoDelTerminal) {
+    EnTerminal t(sh("read x"), {.aviso = "20", .columnas = 40});
+    ASSERT_TRUE(t.esperar("entrada.)\x1b[m" + kRecuperarCursor)) << t.salida();
+    t.teclear("\r");
+    EXPECT_EQ(0, t.terminar());
+    EXPECT_EQ("\n\n\n\n\x1b[4A" + kGuardarCursor + kBajarYBorrar +
+                  "\x1b[2m(sh espera a que escribas un n\xC3\xBAmero,\x1b[m" + kBajarYBorrar +
+                  "\x1b[2muna palabra o una l\xC3\xADnea, seg\xC3\xBAn lo que\x1b[m" +
+                  kBajarYBorrar + "\x1b[2mlea, y pulses Intro; Ctrl+D cierra la\x1b[m" +
+                  kBajarYBorrar + "\x1b[2mentrada.)\x1b[m" + kRecuperarCursor + kGuardarCursor +
+                  kBajarYBorrar + kBajarYBorrar + kBajarYBorrar + kBajarYBorrar + kRecuperarCursor +
+                  "\r\n",
+              t.salida());
+}
+
+// La frase se parte por los espacios, contando caracteres y no bytes; una
+// palabra más larga que la línea se corta.
+TEST(Latin1Aviso, PartirEnLineas) {
+    const struct {
+        const char* frase;
+        std::size_t ancho;
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {"uno dos tres", 7, {"uno dos", "tres"}},
+        {"uno dos", 7, {"uno dos"}},
+        {"uno  dos", 8, {"uno dos"}},
+        {"n\xC3\xBAmero y", 6, {"n\xC3\xBAmero", "y"}},
+        {"n\xC3\xBAmero", 3, {"n\xC3\xBAm", "ero"}},
+        {"abcdefgh ij", 3, {"abc", "def", "gh", "ij"}},
+        {"uno", 0, {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.lineas, latin1::partirEnLineas(c.frase, c.ancho)) << c.frase << ", " << c.ancho;
+}
+
+// En un terminal de dos filas no caben la línea del cursor y las dos del
+// aviso: no sale. Con tres, sí.
+TEST(Latin1Aviso, SoloSaleSiCabe) {
+    const struct {
+        unsigned short filas;
+        std::string salida;
+    } casos[] = {{2, "\r\n"}, {3, kAvisoDeSh + kBorrarAvisoDeSh + "\r\n"}};
+    for (const auto& c : casos) {
+        EnTerminal t(sh("read x"), {.aviso = "20", .filas = c.filas});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        t.teclear("\r");
+        EXPECT_EQ(0, t.terminar()) << c.filas;
+        EXPECT_EQ(c.salida, t.salida()) << c.filas;
+    }
+}
+
+// Sin aviso mientras el programa trabaja (duerme, calcula o escribe) en vez
+// de leer, ni cuando LATIN1_AVISO_MS=0 lo quita, ni en un terminal «dumb»,
+// que no entiende las secuencias del aviso.
+TEST(Latin1Aviso, NoSaleSiElProgramaNoLeeOSeQuita) {
+    const std::string muchasX(100000, 'x');
+    const struct {
+        std::string guion;
+        const char* aviso;
+        const char* tipo;
+        std::string salida;
+    } casos[] = {
+        {"sleep 0.3 && echo fin", "20", nullptr, "fin\r\n"},
+        {"i=0; while [ $i -lt 100000 ]; do i=$((i+1)); done; echo fin", "20", nullptr, "fin\r\n"},
+        {"head -c 100000 /dev/zero | tr '\\0' x && echo", "1", nullptr, muchasX + "\r\n"},
+        {"read x && echo \"le $x\"", "0", nullptr, "hola\r\nle hola\r\n"},
+        {"read x && echo \"le $x\"", "20", "dumb", "hola\r\nle hola\r\n"},
+    };
+    for (const auto& c : casos) {
+        EnTerminal t(sh(c.guion), {.aviso = c.aviso, .tipo = c.tipo});
+        if (c.guion.starts_with("read")) {
+            // Diez veces el tiempo del aviso.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            t.teclear("hola\r");
+        }
+        EXPECT_EQ(0, t.terminar()) << c.guion;
+        EXPECT_EQ(c.salida, t.salida()) << c.guion;
+    }
+}
+
+// Como filtro (aquí, con la entrada en una tubería), nunca hay aviso: la
+// salida es la del programa.
+TEST(Latin1Aviso, NoSaleComoFiltro) {
+    EnTerminal t(sh("printf 'Nombre: ' && read x && echo \"le $x\""),
+                 {.entradaTubo = true, .aviso = "20"});
+    ASSERT_TRUE(t.esperar("Nombre: ")) << t.salida();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    t.escribirEntrada("hola\n");
+    t.cerrarEntrada();
+    EXPECT_EQ(0, t.terminar());
+    EXPECT_EQ("Nombre: le hola\r\n", t.salida());
 }
 
 // Como un shell: 127 si el programa no existe, 126 si no se puede ejecutar,
