@@ -35,7 +35,7 @@ endif
 export SUELTOS
 
 # «RUTINA=» sin nada, en la línea de órdenes, pide la lista de las rutinas.
-# $(value) no expande lo escrito.
+# Se mira su valor sin expandirlo: lo escrito no se ejecuta.
 LISTAR := $(if $(filter command line,$(origin RUTINA)),$(if $(value RUTINA),,--rutinas))
 
 run:

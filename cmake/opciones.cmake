@@ -9,7 +9,7 @@
 # igual. Cada preset la vacía, así que make test vuelve a compilar ese
 # programa con los avisos como errores. Es una propiedad de cada destino, y
 # no una opción de todo el árbol, para que pasar de make run a make test
-# solo recompile el programa de make run.
+# solo vuelva a compilar el programa de make run.
 set(CUADERNO_AVISOS_NO_FATALES "" CACHE STRING
   "Programas cuyos avisos no detienen la compilación (los pone el lanzador de make run)")
 set(_como_errores $<NOT:$<BOOL:$<TARGET_PROPERTY:CUADERNO_AVISOS_NO_FATALES>>>)

@@ -69,8 +69,12 @@ function(cuaderno_pruebas_unitarias programa)
   if(_fugas)
     list(APPEND _propiedades ENVIRONMENT "${_fugas}")
   endif()
+  # Una prueba con tipos se nombra por su índice (ListaTest/3), no por el
+  # tipo entero: la línea de progreso de make test cabe en un terminal de 120
+  # columnas, y si falla, GoogleTest escribe el tipo (TypeParam).
   gtest_discover_tests(${_destino}
     TEST_PREFIX "${programa}."
+    NO_PRETTY_TYPES
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ${_propiedades})
 endfunction()
