@@ -3,6 +3,8 @@
 #
 #   make run PROGRAMA=clasesdemo                  construye y ejecuta un programa
 #   make run PROGRAMA=clasesdemo RUTINA=ej07...   una sola rutina, por su ejecutor
+#   make rutinas PROGRAMA=clasesdemo              las rutinas del ejecutor (también
+#                                                 make run PROGRAMA=... RUTINA=)
 #   make comparar PROGRAMA=clasesdemo [RUTINA=...] en qué difiere su salida de la
 #                                                 del cuaderno, línea a línea
 #   make test                                     construye y ejecuta todas las pruebas
@@ -17,15 +19,35 @@
 
 export PROGRAMA RUTINA
 
-.PHONY: run comparar test
+.PHONY: run rutinas comparar test
+
+# «make run clasesdemo», olvidando «PROGRAMA=»: para make, clasesdemo es otro
+# objetivo. Los que no son órdenes de aquí llegan al lanzador, que dice qué
+# escribir; su regla vacía evita que make hable de ellos antes.
+SUELTOS := $(filter-out run rutinas comparar test web,$(MAKECMDGOALS))
+ifneq ($(filter run rutinas comparar,$(MAKECMDGOALS)),)
+ifneq ($(SUELTOS),)
+.PHONY: $(SUELTOS)
+$(SUELTOS):
+	@:
+endif
+endif
+export SUELTOS
+
+# «RUTINA=» sin nada, en la línea de órdenes, pide la lista de las rutinas.
+# Se mira su valor sin expandirlo: lo escrito no se ejecuta.
+LISTAR := $(if $(filter command line,$(origin RUTINA)),$(if $(value RUTINA),,--rutinas))
 
 run:
-	@herramientas/lanzar -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+	@herramientas/lanzar $(LISTAR) $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+
+rutinas:
+	@herramientas/lanzar --rutinas $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA"
 
 # Sale con 0 si la salida es la misma; si difiere, el lanzador sale con 1 y
 # make, como con toda orden que falla, con 2.
 comparar:
-	@herramientas/lanzar --comparar -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+	@herramientas/lanzar --comparar $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
 
 test:
 	cmake --workflow --preset default
