@@ -7,6 +7,8 @@
 #                                                 make run PROGRAMA=... RUTINA=)
 #   make comparar PROGRAMA=clasesdemo [RUTINA=...] en qué difiere su salida de la
 #                                                 del cuaderno, línea a línea
+#   make figura PROGRAMA=memoriademo [RUTINA=...]  sus figuras en SVG, en su carpeta
+#                                                 de trabajo (necesita node)
 #   make test                                     construye y ejecuta todas las pruebas
 #   make web                                      el cuaderno en el navegador, en 127.0.0.1
 #
@@ -19,13 +21,13 @@
 
 export PROGRAMA RUTINA
 
-.PHONY: run rutinas comparar test
+.PHONY: run rutinas comparar figura test
 
 # «make run clasesdemo», olvidando «PROGRAMA=»: para make, clasesdemo es otro
 # objetivo. Los que no son órdenes de aquí llegan al lanzador, que dice qué
 # escribir; su regla vacía evita que make hable de ellos antes.
-SUELTOS := $(filter-out run rutinas comparar test web,$(MAKECMDGOALS))
-ifneq ($(filter run rutinas comparar,$(MAKECMDGOALS)),)
+SUELTOS := $(filter-out run rutinas comparar figura test web,$(MAKECMDGOALS))
+ifneq ($(filter run rutinas comparar figura,$(MAKECMDGOALS)),)
 ifneq ($(SUELTOS),)
 .PHONY: $(SUELTOS)
 $(SUELTOS):
@@ -48,6 +50,11 @@ rutinas:
 # make, como con toda orden que falla, con 2.
 comparar:
 	@herramientas/lanzar --comparar $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+
+# Las figuras de lo que hizo el programa, del mismo modo que make comparar
+# lo ejecuta: la vida de los objetos y dónde vive cada cosa.
+figura:
+	@herramientas/lanzar --figura $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
 
 test:
 	cmake --workflow --preset default
