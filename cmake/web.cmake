@@ -39,15 +39,21 @@ function(_cuaderno_web)
   # terminal hace además de leer líneas; las capturas quedan en
   # build-web/capturas. Los bytes y los ficheros los compara el comparador
   # del anfitrión: el de build/ (make test), si no se da otro en
-  # CUADERNO_TRANSCRIPCION.
+  # CUADERNO_TRANSCRIPCION; las descripciones de las rutinas, los
+  # ejecutores nativos de build/bin, si no se da otra carpeta en
+  # CUADERNO_NATIVOS.
   set(_comparador ${CUADERNO_TRANSCRIPCION})
   if(NOT _comparador)
     set(_comparador ${CMAKE_SOURCE_DIR}/build/pruebas/transcripcion)
   endif()
+  set(_nativos ${CUADERNO_NATIVOS})
+  if(NOT _nativos)
+    set(_nativos ${CMAKE_SOURCE_DIR}/build/bin)
+  endif()
   foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal)
     add_test(NAME navegador.${p}
       COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio}
-        --comparador ${_comparador} --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
+        --comparador ${_comparador} --nativos ${_nativos} --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
     set_tests_properties(navegador.${p} PROPERTIES LABELS "navegador;${p}" TIMEOUT 120)
   endforeach()
 endfunction()

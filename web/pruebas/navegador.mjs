@@ -7,11 +7,13 @@
 // bytes con lo tecleado. Deja una captura de cada página en la carpeta de
 // capturas.
 //
-// Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA [--capturas DIR] PROGRAMA...
+// Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA --nativos DIR [--capturas DIR] PROGRAMA...
+// (--nativos: la carpeta bin/ de la construcción nativa, con los ejecutores)
 // (o `terminal`: Ctrl+D, parar y volver a ejecutar)
 // CHROMIUM elige el navegador (por omisión, chromium en el PATH).
 
-import { mkdirSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { raiz } from '../lista.mjs';
@@ -22,7 +24,12 @@ import { comoTerminal, compararFichero, compararSalida, diferenciaDePantalla, vi
 
 const { values: opciones, positionals: programas } = parseArgs({
   allowPositionals: true,
-  options: { sitio: { type: 'string' }, capturas: { type: 'string' }, comparador: { type: 'string' } },
+  options: {
+    sitio: { type: 'string' },
+    capturas: { type: 'string' },
+    comparador: { type: 'string' },
+    nativos: { type: 'string' },
+  },
 });
 
 // El informe del comparador (null si todo coincide) sobre unos bytes de la
@@ -202,6 +209,32 @@ async function probarTerminal(pagina) {
   comprobarPantalla('y el terminal muestra solo lo nuevo', comoTerminal(await enTerminal(pagina, antes)), pantalla);
 }
 
+// Cada descripción que muestra la página al elegir una rutina, frente a la
+// lista que escribe el ejecutor nativo sin argumentos (Latin-1, en la salida
+// de error): la lista rehecha con las de la página debe ser la suya, letra a
+// letra y en el mismo orden.
+async function probarDescripciones(pagina, programa) {
+  console.log('Las descripciones de las rutinas:');
+  const elegibles = await pagina.$$eval('#eleccion option', (o) => o.map((e) => e.value).filter(Boolean));
+  const nativo = join(opciones.nativos, `${programa}-ejercicios`);
+  if (!elegibles.length) {
+    igual('sin rutinas, y sin ejecutor nativo', false, existsSync(nativo));
+    return;
+  }
+  let lista = `Uso: ${programa}-ejercicios RUTINA\n\nRutinas:\n`;
+  for (const rutina of elegibles) {
+    await pagina.selectOption('#eleccion', rutina);
+    const texto = await pagina.textContent('#descripcion');
+    const prefijo = `${programa}-ejercicios ${rutina}: `;
+    igual(`la descripción de ${rutina} empieza por su orden`, true, texto.startsWith(prefijo));
+    lista += `  ${rutina}\n      ${texto.slice(prefijo.length)}\n`;
+  }
+  const r = spawnSync(nativo, [], { encoding: 'latin1' });
+  igual('el ejecutor nativo sin argumentos termina con 2', 2, r.status);
+  igual('la lista de la página es la del ejecutor nativo', r.stderr, lista);
+  await pagina.selectOption('#eleccion', '');
+}
+
 async function probar(navegador, direccion, programa) {
   const contexto = await navegador.newContext({ viewport: { width: 1400, height: 900 } });
   const pagina = await contexto.newPage();
@@ -214,6 +247,7 @@ async function probar(navegador, direccion, programa) {
     await probarTerminal(pagina);
   } else {
     await pagina.goto(`${direccion}${programa}.html`);
+    await probarDescripciones(pagina, programa);
     for (const caso of casosDe(programa)) await ejecutarCaso(pagina, programa, caso);
   }
   if (opciones.capturas) {
@@ -225,8 +259,8 @@ async function probar(navegador, direccion, programa) {
   await contexto.close();
 }
 
-if (!opciones.sitio || !opciones.comparador || !programas.length) {
-  console.error('Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA [--capturas DIR] PROGRAMA...');
+if (!opciones.sitio || !opciones.comparador || !opciones.nativos || !programas.length) {
+  console.error('Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA --nativos DIR [--capturas DIR] PROGRAMA...');
   process.exit(2);
 }
 const { servidor, direccion } = await servir(opciones.sitio, 0);
