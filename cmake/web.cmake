@@ -50,7 +50,7 @@ function(_cuaderno_web)
   if(NOT _nativos)
     set(_nativos ${CMAKE_SOURCE_DIR}/build/bin)
   endif()
-  foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal)
+  foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal paginas)
     add_test(NAME navegador.${p}
       COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio}
         --comparador ${_comparador} --nativos ${_nativos} --capturas ${CMAKE_BINARY_DIR}/capturas ${p})

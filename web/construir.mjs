@@ -105,7 +105,16 @@ export function conAnclas(html) {
   });
 }
 
-const pagina = (markdown) => conAnclas(marked.parse(markdown));
+// Cada bloque de código y cada tabla pueden ser más anchos que la pantalla y
+// desplazarse de lado: se pueden enfocar, para desplazarlos con el teclado.
+export function desplazables(html) {
+  return html
+    .replace(/<pre>/g, '<pre tabindex="0">')
+    .replace(/<table>/g, '<div class="tabla" tabindex="0"><table>')
+    .replace(/<\/table>/g, '</table></div>');
+}
+
+const pagina = (markdown) => desplazables(conAnclas(marked.parse(markdown)));
 
 function plantilla({ titulo, cuerpo, guiones = '' }) {
   return `<!DOCTYPE html>
@@ -137,12 +146,12 @@ function paginaInicio(capitulos) {
 <h1>Cuaderno de ejercicios de C++</h1>
 <p>Un programa de consola por capítulo. Cada página muestra el capítulo y, a su lado, un terminal donde se ejecuta el programa: escribe los mismos bytes que en Linux, y lo que tecleas le llega como en tu terminal.</p>
 <p>Los términos del cuaderno están en el <a href="glosario.html">glosario</a>.</p>
-<table>
+<div class="tabla" tabindex="0"><table>
 <thead><tr><th>Capítulo</th><th>Programa</th><th>Tema</th></tr></thead>
 <tbody>
 ${filas}
 </tbody>
-</table>
+</table></div>
 </main>`,
   });
 }
@@ -157,35 +166,54 @@ function paginaCapitulo(c, rutinas, anterior, siguiente) {
   }
   const datos = JSON.stringify({ programa: c.programa, rutinas }).replace(/</g, '\\u003c');
   const enlace = (d, texto) => (d ? `<a href="${d.programa}.html">${texto} ${d.programa}</a>` : '');
+  // El terminal va antes que el capítulo: en una pantalla estrecha queda
+  // arriba, sin recorrer la página entera; en una ancha, la hoja de estilo
+  // lo pone a la derecha.
   return plantilla({
     titulo: `Capítulo ${c.capitulo}: ${c.programa}`,
     guiones: `<script src="xterm.js"></script>
 <script type="module" src="capitulo.js"></script>
 `,
-    cuerpo: `<nav><a href="index.html">Capítulos</a> <a href="glosario.html">Glosario</a> ${enlace(anterior, '←')} ${enlace(siguiente, '→')}</nav>
-<div class="capitulo">
-<article>
-${pagina(readme)}
-</article>
-<section class="consola" aria-label="Terminal">
+    cuerpo: `<a class="saltar" href="#consola">Ir al terminal</a>
+<nav aria-label="Capítulos"><a href="index.html">Capítulos</a> <a href="glosario.html">Glosario</a> ${enlace(anterior, '←')} ${enlace(siguiente, '→')}</nav>
+<main class="capitulo">
+<section class="consola" id="consola" aria-label="Terminal" tabindex="-1">
 <div class="mandos">
 <label>Ejecutar <select id="eleccion">${opciones.join('')}</select></label>
 <button id="ejecutar" type="button">Ejecutar</button>
 <button id="parar" type="button" disabled>Parar</button>
 </div>
-<p id="descripcion"></p>
 <div id="terminal"></div>
-<p id="estado" role="status"></p>
+<div id="lectura" class="solo-lector" role="log" aria-label="Salida del programa"></div>
+<p id="estado" role="status">${AVISO_INICIAL}</p>
+<p id="descripcion"></p>
+<p id="teclado">Con el programa en marcha, teclea en el terminal: Intro entrega la línea, Ctrl+D acaba la entrada y Ctrl+C detiene el programa. Para salir del terminal con el teclado, pulsa Tab o Mayús+Tab: ningún programa del cuaderno lee un tabulador.</p>
 <div class="ficheros">
 <p>Ficheros del capítulo en este navegador (se conservan de una ejecución a otra):</p>
 <ul id="ficheros"></ul>
 <button id="borrar" type="button">Borrar los ficheros</button>
 </div>
 </section>
-</div>
-<script type="application/json" id="datos">${datos}</script>`,
+<article>
+${pagina(readme)}
+</article>
+</main>
+<script type="application/json" id="datos">${datos}</script>
+${AVISO_FICHERO}`,
   });
 }
+
+// Lo que dice la línea de estado hasta que arranca el guion de la página.
+const AVISO_INICIAL = 'Cargando el terminal…';
+
+// Abierta como fichero (file://), la página no puede cargar su guion, que
+// es un módulo: un guion en la propia página dice qué hacer.
+const AVISO_FICHERO = `<script>
+if (location.protocol === 'file:') {
+  document.getElementById('estado').textContent =
+    'Esta página está abierta como fichero, y así el navegador no deja ejecutar los programas. En la carpeta del cuaderno, ejecuta «make web» y abre la dirección que escribe.';
+}
+</script>`;
 
 // El glosario, sin terminal: la página de GLOSARIO.md con su título.
 function paginaGlosario() {
@@ -193,7 +221,7 @@ function paginaGlosario() {
   const titulo = /^# +(.+)$/m.exec(texto)?.[1] ?? 'Glosario';
   return plantilla({
     titulo,
-    cuerpo: `<nav><a href="index.html">Capítulos</a></nav>
+    cuerpo: `<nav aria-label="Capítulos"><a href="index.html">Capítulos</a></nav>
 <main class="glosario">
 ${pagina(texto)}
 </main>`,

@@ -22,7 +22,7 @@ function mostrar() {
   botonParar.disabled = !consola.ejecutando;
   botonBorrar.disabled = consola.ejecutando;
   if (consola.ejecutando) {
-    estado.textContent = 'En marcha: teclea en el terminal (Intro entrega la línea, Ctrl+D acaba la entrada, Ctrl+C detiene el programa).';
+    estado.textContent = 'En marcha.';
   } else if (consola.estado !== null) {
     estado.textContent = `Terminó con estado ${consola.estado}.`;
   } else {
@@ -47,25 +47,27 @@ function mostrar() {
 const consola = new Consola(document.getElementById('terminal'), {
   capitulo: datos.programa,
   alCambiar: mostrar,
+  lectura: document.getElementById('lectura'),
 });
 
-function ejecutar() {
+function ejecutar({ enfocar = false } = {}) {
   const rutina = eleccion.value;
-  if (rutina) consola.ejecutar(`${datos.programa}-ejercicios`, [rutina]);
-  else consola.ejecutar(datos.programa, []);
+  if (rutina) consola.ejecutar(`${datos.programa}-ejercicios`, [rutina], { enfocar });
+  else consola.ejecutar(datos.programa, [], { enfocar });
 }
 
 eleccion.addEventListener('change', describir);
-botonEjecutar.addEventListener('click', ejecutar);
+botonEjecutar.addEventListener('click', () => ejecutar({ enfocar: true }));
 botonParar.addEventListener('click', () => consola.parar());
 botonBorrar.addEventListener('click', () => consola.borrarFicheros());
 describir();
+mostrar();
 
 // Sin aislamiento entre orígenes no hay SharedArrayBuffer: el servidor no
 // mandó las cabeceras COOP y COEP.
 if (!self.crossOriginIsolated) {
   estado.textContent =
-    'Este servidor no manda las cabeceras Cross-Origin-Opener-Policy y Cross-Origin-Embedder-Policy, y sin ellas el programa no puede leer del teclado. Sirve el sitio con «make web», que las manda.';
+    'Este servidor no manda las cabeceras Cross-Origin-Opener-Policy y Cross-Origin-Embedder-Policy, y sin ellas el programa no puede leer del teclado. En la carpeta del cuaderno, ejecuta «make web», que las manda, y abre la dirección que escribe.';
   botonEjecutar.disabled = true;
 } else {
   ejecutar();

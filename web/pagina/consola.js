@@ -71,8 +71,17 @@ class Almacen {
   }
 }
 
+// Lo que lee un lector de pantalla: las últimas escrituras del programa.
+const LECTURA_MAXIMA = 50;
+
+// Las columnas del terminal siguen el ancho de su caja: caben las enteras
+// que quepan (nunca menos de 20), y no se dibuja nada fuera de ella.
+const COLUMNAS_MINIMAS = 20;
+
 export class Consola {
-  constructor(elemento, { capitulo, alCambiar }) {
+  constructor(elemento, { capitulo, alCambiar, lectura = null }) {
+    Terminal.strings.promptLabel = 'Entrada del programa';
+    Terminal.strings.tooMuchOutput = 'Demasiada salida para leerla';
     this.terminal = new Terminal({
       convertEol: true,
       cursorBlink: true,
@@ -81,8 +90,17 @@ export class Consola {
       cols: 80,
       scrollback: 5000,
     });
+    this.caja = elemento;
     this.terminal.open(elemento);
+    this.terminal.textarea.setAttribute('aria-label', 'Terminal: lo que escribes aquí le llega al programa');
+    // Tab y Mayús+Tab no llegan al programa (ninguno lee un tabulador): el
+    // navegador pasa al mando siguiente o al anterior, y el teclado nunca
+    // queda atrapado en el terminal.
+    this.terminal.attachCustomKeyEventHandler((e) => e.key !== 'Tab');
     this.terminal.onData((datos) => this.teclear(datos));
+    this.lectura = lectura;
+    this.ajustar();
+    new ResizeObserver(() => this.ajustar()).observe(elemento);
     this.almacen = new Almacen(capitulo);
     this.alCambiar = alCambiar;
     this.trabajador = null;
@@ -95,6 +113,28 @@ export class Consola {
     this.generacion = 0;
     this.esperando = false;
     this.cola = [];
+  }
+
+  // El ancho de una celda es el de la pantalla de xterm entre sus columnas;
+  // el de la caja, su contenido sin el relleno.
+  ajustar() {
+    const pantalla = this.caja.querySelector('.xterm-screen');
+    const celda = pantalla ? pantalla.getBoundingClientRect().width / this.terminal.cols : 0;
+    if (!celda) return;
+    const estilo = getComputedStyle(this.caja);
+    const ancho = this.caja.clientWidth - parseFloat(estilo.paddingLeft) - parseFloat(estilo.paddingRight);
+    const columnas = Math.max(COLUMNAS_MINIMAS, Math.floor(ancho / celda));
+    if (columnas !== this.terminal.cols) this.terminal.resize(columnas, this.terminal.rows);
+  }
+
+  // Cada escritura del programa, también en la zona que lee un lector de
+  // pantalla (una región viva: la anuncia al llegar).
+  anunciar(texto) {
+    if (!this.lectura || !texto.trim()) return;
+    const parrafo = document.createElement('p');
+    parrafo.textContent = texto;
+    this.lectura.append(parrafo);
+    while (this.lectura.childElementCount > LECTURA_MAXIMA) this.lectura.firstElementChild.remove();
   }
 
   // El programa espera una línea y el terminal ya muestra todo lo escrito.
@@ -148,8 +188,11 @@ export class Consola {
     this.alCambiar();
   }
 
-  ejecutar(programa, argumentos) {
+  // enfocar: el terminal recibe el teclado (cuando quien lee lo pidió con
+  // un mando; nunca al cargar la página).
+  ejecutar(programa, argumentos, { enfocar = false } = {}) {
     this.parar(false);
+    this.lectura?.replaceChildren();
     // El borrado va en la cola de escritura del terminal, tras lo que aún
     // quede por mostrar del programa anterior: `reset()` lo haría antes.
     this.generacion++;
@@ -183,7 +226,7 @@ export class Consola {
     };
     trabajador.postMessage({ programa, argumentos, control, datos, ficheros: this.almacen.leer() });
     this.alCambiar();
-    this.terminal.focus();
+    if (enfocar) this.terminal.focus();
   }
 
   // Detiene el programa en marcha; los ficheros quedan como estaban en su
@@ -208,6 +251,7 @@ export class Consola {
         const texto = WINDOWS_1252.decode(m.bytes);
         if (texto.length) {
           this.escribir(texto);
+          this.anunciar(texto);
           this.columnaCero = texto.endsWith('\n');
         }
         break;
@@ -242,6 +286,7 @@ export class Consola {
   escribirNota(texto) {
     const salto = this.columnaCero ? '' : '\n';
     this.escribir(`${salto}\x1b[2m[${texto}]\x1b[0m\n`);
+    this.anunciar(texto);
     this.columnaCero = true;
   }
 

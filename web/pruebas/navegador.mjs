@@ -9,14 +9,17 @@
 //
 // Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA --nativos DIR [--capturas DIR] PROGRAMA...
 // (--nativos: la carpeta bin/ de la construcción nativa, con los ejecutores)
-// (o `terminal`: Ctrl+D, parar y volver a ejecutar)
+// (o `terminal`: Ctrl+D, parar y volver a ejecutar, el teclado, la caja del
+// terminal y lo que oye un lector de pantalla; o `paginas`: cada página del
+// sitio en un teléfono y en una pantalla ancha, con axe-core)
 // CHROMIUM elige el navegador (por omisión, chromium en el PATH).
 
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { raiz } from '../lista.mjs';
+import { leerProgramas, raiz } from '../lista.mjs';
 import { servir } from '../servidor.mjs';
 import { casosDe } from './casos.mjs';
 import { abrirNavegador } from './chromium.mjs';
@@ -207,6 +210,113 @@ async function probarTerminal(pagina) {
   comprobarBytes('vuelve a empezar', salidaFrente('punterosdemo', ficheros.slice(0, 1), antes));
   const pantalla = await pagina.evaluate(() => window.cuaderno.texto());
   comprobarPantalla('y el terminal muestra solo lo nuevo', comoTerminal(await enTerminal(pagina, antes)), pantalla);
+  await pagina.click('#parar');
+}
+
+// La caja del terminal y el rectángulo de la columna del terminal, en
+// píxeles: no deben moverse cuando un programa empieza o termina.
+const cajas = (pagina) =>
+  pagina.evaluate(() =>
+    ['#terminal', '.consola', 'article'].map((s) => JSON.stringify(document.querySelector(s).getBoundingClientRect())).join(' '),
+  );
+
+// El teclado, la caja y el lector de pantalla, en la página de raizdemo, a
+// la anchura de un teléfono: la página no toma el foco al cargar; Tab y
+// Mayús+Tab salen del terminal; lo tecleado con un teclado virtual
+// (insertText, sin teclas) llega; la caja no se mueve al empezar ni al
+// terminar; la salida está en una región viva y el terminal tiene nombre.
+async function probarTeclado(pagina) {
+  console.log('El teclado y la caja del terminal:');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  igual('al cargar, el foco no está en el terminal', 'BODY', await pagina.evaluate(() => document.activeElement.tagName));
+  const durante = await cajas(pagina);
+  await pagina.click('#parar');
+  igual('la caja es la misma con el programa parado', durante, await cajas(pagina));
+  await pagina.focus('#ejecutar');
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  igual('la caja es la misma con el programa en marcha', durante, await cajas(pagina));
+  const enfocado = () => pagina.evaluate(() => document.activeElement.closest('#terminal') ? 'terminal' : document.activeElement.id);
+  igual('Ejecutar lleva el teclado al terminal', 'terminal', await enfocado());
+  await pagina.keyboard.press('Tab');
+  igual('Tab sale del terminal', true, (await enfocado()) !== 'terminal');
+  await pagina.keyboard.press('Shift+Tab');
+  igual('Mayús+Tab vuelve a él', 'terminal', await enfocado());
+  await pagina.keyboard.press('Shift+Tab');
+  igual('y otro Mayús+Tab sale hacia atrás', 'parar', await enfocado());
+  await pagina.keyboard.press('Tab');
+  const nombre = await pagina.evaluate(() => document.activeElement.getAttribute('aria-label'));
+  igual('el terminal tiene un nombre', true, Boolean(nombre && nombre.includes('Terminal')));
+  await pagina.keyboard.insertText('16');
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  const salida = await salidaDe(pagina);
+  comprobarBytes('lo tecleado con insertText llega', salidaFrente('raizdemo', ['cabecera.salida', 'pregunta.salida', 'raiz_16.salida'], salida));
+  const oido = await pagina.evaluate(() => document.querySelector('[role=log]').textContent);
+  const escrito = await enTerminal(pagina, salida);
+  igual('la región viva tiene lo escrito', escrito.replace(/\s+/g, ''), oido.replace(/\s+/g, ''));
+  await pagina.keyboard.insertText('7');
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForFunction(() => window.cuaderno.estado !== null && window.cuaderno.pendientes === 0);
+  igual('la caja es la misma tras el final', durante, await cajas(pagina));
+  const dentro = await pagina.evaluate(() => {
+    const caja = document.querySelector('#terminal').getBoundingClientRect();
+    const dibujo = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+    return dibujo.left >= caja.left && dibujo.right <= caja.right && dibujo.bottom <= caja.bottom;
+  });
+  igual('el terminal se dibuja dentro de su caja', true, dentro);
+}
+
+const require = createRequire(import.meta.url);
+const AXE = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+const PANTALLAS = [
+  { width: 390, height: 844 },
+  { width: 1280, height: 900 },
+];
+
+// Cada página del sitio, en un teléfono y en una pantalla ancha: nada se sale
+// de lado, el terminal cabe en su caja y en el teléfono está en la primera
+// pantalla, y axe-core no encuentra ninguna infracción.
+async function probarPaginas(navegador, direccion) {
+  const paginas = ['index', 'glosario', ...leerProgramas().map((c) => c.programa)];
+  for (const viewport of PANTALLAS) {
+    const contexto = await navegador.newContext({ viewport });
+    for (const nombre of paginas) {
+      console.log(`${nombre}.html a ${viewport.width}×${viewport.height}:`);
+      const pagina = await contexto.newPage();
+      pagina.on('pageerror', (e) => {
+        fallos++;
+        console.log(`  MAL: error en la página: ${e.message}`);
+      });
+      await pagina.goto(`${direccion}${nombre}.html`);
+      const capitulo = await pagina.$('#terminal');
+      if (capitulo) {
+        await pagina.waitForFunction(() => window.cuaderno && (window.cuaderno.quieto || window.cuaderno.estado !== null));
+        await pagina.keyboard.press('Tab');
+        igual('lo primero que enfoca Tab es «Ir al terminal»', 'Ir al terminal', await pagina.evaluate(() => document.activeElement.textContent));
+        const medidas = await pagina.evaluate(() => {
+          const caja = document.querySelector('#terminal').getBoundingClientRect();
+          const dibujo = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+          return { dentro: dibujo.left >= caja.left && dibujo.right <= caja.right, arriba: caja.top };
+        });
+        igual('el terminal se dibuja dentro de su caja', true, medidas.dentro);
+        if (viewport.width < 600) igual('el terminal está en la primera pantalla', true, medidas.arriba < viewport.height / 2);
+      }
+      igual(
+        'nada se sale de lado',
+        true,
+        await pagina.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+      );
+      await pagina.addScriptTag({ content: AXE });
+      const infracciones = await pagina.evaluate(async () =>
+        (await window.axe.run()).violations.map((v) => `${v.id} (${v.nodes.length}): ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`),
+      );
+      igual('axe-core: ninguna infracción', '', infracciones.join('; '));
+      await pagina.close();
+    }
+    await contexto.close();
+  }
 }
 
 // Cada descripción que muestra la página al elegir una rutina, frente a la
@@ -236,6 +346,7 @@ async function probarDescripciones(pagina, programa) {
 }
 
 async function probar(navegador, direccion, programa) {
+  if (programa === 'paginas') return probarPaginas(navegador, direccion);
   const contexto = await navegador.newContext({ viewport: { width: 1400, height: 900 } });
   const pagina = await contexto.newPage();
   pagina.on('pageerror', (e) => {
@@ -245,6 +356,9 @@ async function probar(navegador, direccion, programa) {
   if (programa === 'terminal') {
     await pagina.goto(`${direccion}punterosdemo.html`);
     await probarTerminal(pagina);
+    await pagina.setViewportSize({ width: 390, height: 844 });
+    await pagina.goto(`${direccion}raizdemo.html`);
+    await probarTeclado(pagina);
   } else {
     await pagina.goto(`${direccion}${programa}.html`);
     await probarDescripciones(pagina, programa);
