@@ -32,12 +32,15 @@ import { createRequire } from 'node:module';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
+import hljs from 'highlight.js/lib/core';
+import cpp from 'highlight.js/lib/languages/cpp';
 import { Marked } from 'marked';
 import { ficheroHeaders } from './cabeceras.mjs';
 import { leerProgramas, raiz } from './lista.mjs';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
+hljs.registerLanguage('cpp', cpp);
 
 // La lista de uso de un ejecutor: `  nombre` y debajo `      descripción`.
 function leerRutinas(uso) {
@@ -124,6 +127,7 @@ function plantilla({ titulo, cuerpo, guiones = '' }) {
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${html(titulo)}</title>
 <link rel="stylesheet" href="xterm.css">
+<link rel="stylesheet" href="codigo.css">
 <link rel="stylesheet" href="estilo.css">
 ${guiones}</head>
 <body>
@@ -156,6 +160,59 @@ ${filas}
   });
 }
 
+// Los ficheros de C++ del capítulo, los mismos que en el repositorio (sus
+// pruebas no), ordenados por nombre.
+export function fuentesDe(programa) {
+  return readdirSync(join(raiz, programa))
+    .filter((nombre) => /\.(cpp|h)$/.test(nombre))
+    .sort()
+    .map((nombre) => ({ nombre, texto: readFileSync(join(raiz, programa, nombre), 'utf8') }));
+}
+
+// La línea que define la función de una rutina: empieza en la primera
+// columna, nombra la función seguida de su paréntesis y no acaba en `;` (eso
+// sería una declaración).
+function definicion(texto, rutina) {
+  const patron = new RegExp(`^[A-Za-z].*\\b${rutina}\\s*\\([^;]*$`);
+  const lineas = texto.split('\n');
+  const i = lineas.findIndex((l) => patron.test(l));
+  return i < 0 ? null : lineas.slice(0, i).join('\n').length + (i ? 1 : 0);
+}
+
+// El código del capítulo, coloreado aquí con highlight.js (la página no
+// lleva ningún guion para eso). Delante de la definición de cada rutina va
+// un ancla vacía, rutina-NOMBRE: la marca es un carácter de uso privado que
+// highlight.js deja tal cual y que ningún fuente lleva.
+const MARCA = '\uE000';
+export function codigoDelCapitulo(programa, rutinas) {
+  const dondeEsta = {};
+  const ficheros = fuentesDe(programa).map(({ nombre, texto }) => {
+    const anclas = [];
+    for (const r of rutinas) {
+      const pos = definicion(texto, r.nombre);
+      if (pos !== null) anclas.push({ pos, nombre: r.nombre });
+    }
+    anclas.sort((a, b) => b.pos - a.pos);
+    let marcado = texto;
+    for (const { pos } of anclas) marcado = marcado.slice(0, pos) + MARCA + marcado.slice(pos);
+    let coloreado = hljs.highlight(marcado, { language: 'cpp' }).value;
+    for (const { nombre: rutina } of anclas.reverse()) {
+      coloreado = coloreado.replace(MARCA, `<span class="ancla" id="rutina-${rutina}"></span>`);
+      dondeEsta[rutina] = nombre;
+    }
+    return `<details id="fichero-${html(nombre)}">
+<summary><code>${html(nombre)}</code></summary>
+<pre tabindex="0" data-fichero="${html(nombre)}"><code class="hljs language-cpp">${coloreado}</code></pre>
+</details>`;
+  });
+  const seccion = `<section class="codigo" aria-labelledby="el-código-del-capítulo">
+<h2 id="el-código-del-capítulo">El código del capítulo</h2>
+<p>Los ficheros de C++ de <code>${programa}/</code>, tal como están en el repositorio. Al elegir una rutina, su función se abre aquí.</p>
+${ficheros.join('\n')}
+</section>`;
+  return { seccion, dondeEsta };
+}
+
 function paginaCapitulo(c, rutinas, anterior, siguiente) {
   const readme = readFileSync(join(raiz, c.programa, 'README.md'), 'utf8');
   const opciones = [`<option value="">el programa ${c.programa}</option>`];
@@ -164,7 +221,8 @@ function paginaCapitulo(c, rutinas, anterior, siguiente) {
     for (const r of rutinas) opciones.push(`<option value="${html(r.nombre)}">${html(r.nombre)}</option>`);
     opciones.push('</optgroup>');
   }
-  const datos = JSON.stringify({ programa: c.programa, rutinas }).replace(/</g, '\\u003c');
+  const codigo = codigoDelCapitulo(c.programa, rutinas);
+  const datos = JSON.stringify({ programa: c.programa, rutinas, dondeEsta: codigo.dondeEsta }).replace(/</g, '\\u003c');
   const enlace = (d, texto) => (d ? `<a href="${d.programa}.html">${texto} ${d.programa}</a>` : '');
   // El terminal va antes que el capítulo: en una pantalla estrecha queda
   // arriba, sin recorrer la página entera; en una ancha, la hoja de estilo
@@ -187,6 +245,7 @@ function paginaCapitulo(c, rutinas, anterior, siguiente) {
 <div id="lectura" class="solo-lector" role="log" aria-label="Salida del programa"></div>
 <p id="estado" role="status">${AVISO_INICIAL}</p>
 <p id="descripcion"></p>
+<p id="su-codigo"></p>
 <p id="teclado">Con el programa en marcha, teclea en el terminal: Intro entrega la línea, Ctrl+D acaba la entrada y Ctrl+C detiene el programa. Para salir del terminal con el teclado, pulsa Tab o Mayús+Tab: ningún programa del cuaderno lee un tabulador.</p>
 <div class="ficheros">
 <p>Ficheros del capítulo en este navegador (se conservan de una ejecución a otra):</p>
@@ -196,6 +255,7 @@ function paginaCapitulo(c, rutinas, anterior, siguiente) {
 </section>
 <article>
 ${pagina(readme)}
+${codigo.seccion}
 </article>
 </main>
 <script type="application/json" id="datos">${datos}</script>
@@ -235,6 +295,8 @@ function escribirSitio(bin, destino) {
   const xterm = dirname(require.resolve('@xterm/xterm/package.json'));
   copyFileSync(join(xterm, 'lib', 'xterm.js'), join(destino, 'xterm.js'));
   copyFileSync(join(xterm, 'css', 'xterm.css'), join(destino, 'xterm.css'));
+  const estilos = dirname(require.resolve('highlight.js/styles/a11y-light.css'));
+  copyFileSync(join(estilos, 'a11y-light.css'), join(destino, 'codigo.css'));
   for (const f of ['estilo.css', 'consola.js', 'capitulo.js', 'trabajador.js']) {
     copyFileSync(join(web, 'pagina', f), join(destino, f));
   }

@@ -5,6 +5,10 @@ import { Consola } from './consola.js';
 const datos = JSON.parse(document.getElementById('datos').textContent);
 const eleccion = document.getElementById('eleccion');
 const descripcion = document.getElementById('descripcion');
+const suCodigo = document.getElementById('su-codigo');
+// El código está al lado del terminal solo en una pantalla ancha: en una
+// estrecha, ir a él dejaría atrás el terminal, y basta el enlace.
+const codigoAlLado = matchMedia('(min-width: 60rem)');
 const botonEjecutar = document.getElementById('ejecutar');
 const botonParar = document.getElementById('parar');
 const estado = document.getElementById('estado');
@@ -16,6 +20,27 @@ function describir() {
   descripcion.textContent = rutina
     ? `${datos.programa}-ejercicios ${rutina.nombre}: ${rutina.descripcion}`
     : `${datos.programa}: el programa entero, con su pausa final.`;
+  suCodigo.replaceChildren();
+  const fichero = rutina && datos.dondeEsta[rutina.nombre];
+  if (fichero) {
+    const enlace = document.createElement('a');
+    enlace.href = `#rutina-${rutina.nombre}`;
+    enlace.textContent = `Su función, en ${fichero}`;
+    enlace.addEventListener('click', () => abrirFichero(fichero));
+    suCodigo.append(enlace);
+  }
+}
+
+function abrirFichero(fichero) {
+  document.getElementById(`fichero-${fichero}`).open = true;
+}
+
+// Al elegir una rutina, su función a la vista, con su fichero abierto.
+function mostrarSuCodigo() {
+  const fichero = datos.dondeEsta[eleccion.value];
+  if (!fichero) return;
+  abrirFichero(fichero);
+  if (codigoAlLado.matches) document.getElementById(`rutina-${eleccion.value}`).scrollIntoView({ block: 'start' });
 }
 
 function mostrar() {
@@ -56,7 +81,10 @@ function ejecutar({ enfocar = false } = {}) {
   else consola.ejecutar(datos.programa, [], { enfocar });
 }
 
-eleccion.addEventListener('change', describir);
+eleccion.addEventListener('change', () => {
+  describir();
+  mostrarSuCodigo();
+});
 botonEjecutar.addEventListener('click', () => ejecutar({ enfocar: true }));
 botonParar.addEventListener('click', () => consola.parar());
 botonBorrar.addEventListener('click', () => consola.borrarFicheros());

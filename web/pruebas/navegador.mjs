@@ -15,7 +15,7 @@
 // CHROMIUM elige el navegador (por omisión, chromium en el PATH).
 
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
@@ -308,6 +308,8 @@ async function probarPaginas(navegador, direccion) {
         true,
         await pagina.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
       );
+      // El código del capítulo, abierto: axe-core no mira lo que no se ve.
+      await pagina.evaluate(() => document.querySelectorAll('details').forEach((d) => (d.open = true)));
       await pagina.addScriptTag({ content: AXE });
       const infracciones = await pagina.evaluate(async () =>
         (await window.axe.run()).violations.map((v) => `${v.id} (${v.nodes.length}): ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`),
@@ -338,11 +340,40 @@ async function probarDescripciones(pagina, programa) {
     const prefijo = `${programa}-ejercicios ${rutina}: `;
     igual(`la descripción de ${rutina} empieza por su orden`, true, texto.startsWith(prefijo));
     lista += `  ${rutina}\n      ${texto.slice(prefijo.length)}\n`;
+    // Su función, a la vista: la línea desde el ancla es su definición.
+    const vista = await pagina.evaluate((r) => {
+      const ancla = document.getElementById(`rutina-${r}`);
+      if (!ancla) return 'sin ancla';
+      const { top } = ancla.getBoundingClientRect();
+      if (top < 0 || top > window.innerHeight - 40) return `fuera de la vista (${top})`;
+      const rango = document.createRange();
+      rango.setStartAfter(ancla);
+      rango.setEndAfter(ancla.closest('pre'));
+      return rango.toString().split('\n')[0];
+    }, rutina);
+    igual(`al elegir ${rutina}, su definición está a la vista`, true, new RegExp(`\\b${rutina}\\s*\\(`).test(vista));
   }
   const r = spawnSync(nativo, [], { encoding: 'latin1' });
   igual('el ejecutor nativo sin argumentos termina con 2', 2, r.status);
   igual('la lista de la página es la del ejecutor nativo', r.stderr, lista);
   await pagina.selectOption('#eleccion', '');
+}
+
+// El código de la página: los mismos ficheros de C++ que el capítulo tiene en
+// el repositorio (sus pruebas, no), con los mismos caracteres.
+async function probarFuentes(pagina, programa) {
+  console.log('El código del capítulo:');
+  const enPagina = await pagina.$$eval('pre[data-fichero]', (p) => p.map((e) => [e.dataset.fichero, e.textContent]));
+  const carpeta = join(raiz, programa);
+  const enRepositorio = readdirSync(carpeta, { withFileTypes: true })
+    .filter((e) => e.isFile() && /\.(cpp|h)$/.test(e.name))
+    .map((e) => e.name)
+    .sort();
+  igual('los ficheros', enRepositorio.join(' '), enPagina.map(([n]) => n).join(' '));
+  for (const [nombre, texto] of enPagina) {
+    const ruta = join(carpeta, nombre);
+    if (existsSync(ruta)) igual(`${nombre} es el del repositorio`, true, texto === readFileSync(ruta, 'utf8'));
+  }
 }
 
 async function probar(navegador, direccion, programa) {
@@ -361,6 +392,7 @@ async function probar(navegador, direccion, programa) {
     await probarTeclado(pagina);
   } else {
     await pagina.goto(`${direccion}${programa}.html`);
+    await probarFuentes(pagina, programa);
     await probarDescripciones(pagina, programa);
     for (const caso of casosDe(programa)) await ejecutarCaso(pagina, programa, caso);
   }
