@@ -81,12 +81,54 @@ export function enlaceDelSitio(href) {
   return href;
 }
 
-const marked = new Marked({
-  gfm: true,
-  walkTokens(token) {
-    if (token.type === 'link') token.href = enlaceDelSitio(token.href);
-  },
-});
+// Una orden de la página que el terminal de la página puede ejecutar: uno de
+// los programas del capítulo, o una rutina de su ejecutor, con la entrada de
+// un printf delante (sin él, la entrada vacía), como en
+// `printf '7\n' | build/bin/raizdemo` o
+// `build/bin/latin1 build/bin/tiposdemo-ejercicios ej02caracter`. Da
+// { programa, argumentos, entrada, latin1 }, o null si la orden necesita el
+// terminal de verdad (otra orden, una tubería más, un cambio de carpeta…).
+// Del printf solo se leen los escapes \n, \t, \\ y %%.
+export function ordenDeLaPagina(texto, capitulo) {
+  const lineas = texto.split('\n').filter((l) => l.trim() && !l.trim().startsWith('#'));
+  if (lineas.length !== 1) return null;
+  const m = /^(?:printf '([^'%\\]*(?:(?:\\[nt\\]|%%)[^'%\\]*)*)' \| )?(build\/bin\/latin1 )?build\/bin\/([a-z]+)(-ejercicios)?((?: [A-Za-z0-9]+)?)$/.exec(
+    lineas[0].trim(),
+  );
+  if (!m || m[3] !== capitulo) return null;
+  const argumentos = m[5].trim() ? [m[5].trim()] : [];
+  if (m[4] ? argumentos.length !== 1 : argumentos.length !== 0) return null;
+  const entrada = (m[1] ?? '').replace(/\\([nt\\])|%%/g, (e, c) => ({ n: '\n', t: '\t', '\\': '\\' })[c] ?? '%');
+  return { programa: `${capitulo}${m[4] ?? ''}`, argumentos, entrada, latin1: Boolean(m[2]) };
+}
+
+// El Markdown de una página en HTML. En la de un capítulo, cada bloque sh
+// lleva debajo un botón que lo ejecuta en el terminal de la página, o dice
+// que necesita el terminal del ordenador.
+function nuevoMarked(capitulo) {
+  const marked = new Marked({
+    gfm: true,
+    walkTokens(token) {
+      if (token.type === 'link') token.href = enlaceDelSitio(token.href);
+    },
+  });
+  if (!capitulo) return marked;
+  marked.use({
+    renderer: {
+      code({ text, lang }) {
+        const bloque = `<pre><code class="language-${html(lang ?? '')}">${html(text)}\n</code></pre>\n`;
+        if (lang !== 'sh') return bloque;
+        const orden = ordenDeLaPagina(text, capitulo);
+        if (!orden) {
+          return `${bloque}<p class="nota-orden">Esta orden necesita el terminal de tu ordenador.</p>\n`;
+        }
+        const datos = html(JSON.stringify(orden));
+        return `<div class="con-orden">${bloque}<button type="button" class="ejecutar-orden" data-orden="${datos}">Ejecutarla en el terminal de la página</button></div>\n`;
+      },
+    },
+  });
+  return marked;
+}
 
 // Cada título con su ancla, la que le pone GitHub al mostrar el .md
 // (minúsculas, sin puntuación, un guion por cada blanco; un título repetido
@@ -117,7 +159,7 @@ export function desplazables(html) {
     .replace(/<\/table>/g, '</table></div>');
 }
 
-const pagina = (markdown) => desplazables(conAnclas(marked.parse(markdown)));
+const pagina = (markdown, capitulo = null) => desplazables(conAnclas(nuevoMarked(capitulo).parse(markdown)));
 
 function plantilla({ titulo, cuerpo, guiones = '' }) {
   return `<!DOCTYPE html>
@@ -254,7 +296,7 @@ function paginaCapitulo(c, rutinas, anterior, siguiente) {
 </div>
 </section>
 <article>
-${pagina(readme)}
+${pagina(readme, c.programa)}
 ${codigo.seccion}
 </article>
 </main>

@@ -1,6 +1,6 @@
 // Mandos de una página de capítulo: qué se ejecuta (el programa o una rutina
 // de su ejecutor), ejecutar y parar, y los ficheros que dejó el programa.
-import { Consola } from './consola.js';
+import { Consola, enLatin1 } from './consola.js';
 
 const datos = JSON.parse(document.getElementById('datos').textContent);
 const eleccion = document.getElementById('eleccion');
@@ -79,6 +79,20 @@ function ejecutar({ enfocar = false } = {}) {
   const rutina = eleccion.value;
   if (rutina) consola.ejecutar(`${datos.programa}-ejercicios`, [rutina], { enfocar });
   else consola.ejecutar(datos.programa, [], { enfocar });
+}
+
+// Los botones de las órdenes del capítulo: el programa, o la rutina, con la
+// entrada del printf, como en una tubería (en UTF-8, salvo tras
+// build/bin/latin1, que la pasa a Latin-1).
+for (const boton of document.querySelectorAll('.ejecutar-orden')) {
+  boton.addEventListener('click', () => {
+    const orden = JSON.parse(boton.dataset.orden);
+    eleccion.value = orden.argumentos[0] ?? '';
+    describir();
+    const entrada = orden.latin1 ? enLatin1(orden.entrada) : new TextEncoder().encode(orden.entrada);
+    consola.ejecutar(orden.programa, orden.argumentos, { entrada });
+    if (!codigoAlLado.matches) document.getElementById('consola').scrollIntoView();
+  });
 }
 
 eleccion.addEventListener('change', () => {

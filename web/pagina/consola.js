@@ -78,6 +78,12 @@ const LECTURA_MAXIMA = 50;
 // que quepan (nunca menos de 20), y no se dibuja nada fuera de ella.
 const COLUMNAS_MINIMAS = 20;
 
+// Un texto en Latin-1 (como lo deja `build/bin/latin1`): cada carácter, su
+// byte de Windows-1252, o `?` si no lo tiene.
+export function enLatin1(texto) {
+  return Uint8Array.from(texto, (c) => BYTE_DE.get(c) ?? INTERROGACION);
+}
+
 export class Consola {
   constructor(elemento, { capitulo, alCambiar, lectura = null }) {
     Terminal.strings.promptLabel = 'Entrada del programa';
@@ -189,8 +195,10 @@ export class Consola {
   }
 
   // enfocar: el terminal recibe el teclado (cuando quien lee lo pidió con
-  // un mando; nunca al cargar la página).
-  ejecutar(programa, argumentos, { enfocar = false } = {}) {
+  // un mando; nunca al cargar la página). entrada: unos bytes que el
+  // programa lee como de una tubería, sin eco y con el fin de la entrada
+  // detrás (lo tecleado no le llega); sin ella, lee del teclado.
+  ejecutar(programa, argumentos, { enfocar = false, entrada = null } = {}) {
     this.parar(false);
     this.lectura?.replaceChildren();
     // El borrado va en la cola de escritura del terminal, tras lo que aún
@@ -202,7 +210,8 @@ export class Consola {
     this.salida = [];
     this.errores = [];
     this.linea = [];
-    this.cola = [];
+    this.cola = entrada === null ? [] : [...(entrada.length ? [entrada] : []), null];
+    this.entubado = entrada !== null;
     this.esperando = false;
     this.columnaCero = true;
     this.primerAviso = null;
@@ -296,7 +305,7 @@ export class Consola {
   }
 
   teclear(datos) {
-    if (!this.ejecutando) return;
+    if (!this.ejecutando || this.entubado) return;
     // Flechas, teclas de función y demás secuencias: el terminal canónico no
     // las edita.
     if (datos.startsWith('\x1b')) return;
@@ -337,6 +346,8 @@ export class Consola {
   }
 
   entregar() {
+    // Tras el fin de una tubería, cada lectura vuelve a dar el fin.
+    if (this.esperando && !this.cola.length && this.entubado) this.cola.push(null);
     if (!this.esperando || !this.cola.length) return;
     let entrega = this.cola.shift();
     let n = -1;

@@ -359,6 +359,60 @@ async function probarDescripciones(pagina, programa) {
   await pagina.selectOption('#eleccion', '');
 }
 
+// Las direcciones cambian en cada ejecución y son más cortas en WebAssembly:
+// cada una pasa a ser un nombre por orden de aparición, en la página y en el
+// terminal (los enteros de siete cifras o más y los 0x con cuatro cifras
+// hexadecimales o más).
+function sinDirecciones(texto) {
+  const nombres = new Map();
+  return texto.replace(/0x[0-9a-fA-F]{4,}|[0-9]{7,}/g, (d) => {
+    if (!nombres.has(d)) nombres.set(d, `@${nombres.size + 1}`);
+    return nombres.get(d);
+  });
+}
+
+// Como muestra un texto el terminal: sin blancos al final de cada línea ni
+// líneas vacías al final.
+const comoPantalla = (texto) => texto.replace(/ +$/gm, '').replace(/\s+$/, '');
+
+// Cada bloque sh del capítulo tiene su botón o dice que necesita el terminal
+// del ordenador. Cada botón ejecuta su orden en el terminal de la página, en
+// una carpeta vacía como la de herramientas/paginas, y lo que escribe en la
+// salida estándar, como lo muestra el terminal, es el bloque text de debajo
+// (la salida de error también sale en el terminal, pero el bloque no la
+// lleva).
+async function probarOrdenes(pagina) {
+  const bloques = await pagina.$$eval('article pre > code.language-sh', (c) =>
+    c.map((e) => {
+      const siguiente = e.closest('.con-orden') ?? e.parentElement.nextElementSibling;
+      return siguiente?.matches?.('.con-orden, .nota-orden') ?? false;
+    }),
+  );
+  if (!bloques.length) return;
+  console.log('Las órdenes del capítulo:');
+  igual('cada bloque sh tiene su botón o su nota', bloques.length, bloques.filter(Boolean).length);
+  const botones = await pagina.$$('.ejecutar-orden');
+  for (const boton of botones) {
+    const { orden, esperado } = await boton.evaluate((b) => {
+      const pre = b.previousElementSibling;
+      let siguiente = b.parentElement.nextElementSibling;
+      while (siguiente && !siguiente.matches('pre, .con-orden')) siguiente = siguiente.nextElementSibling;
+      const texto = siguiente?.matches('pre') && siguiente.querySelector('code.language-text');
+      return { orden: pre.textContent.trim(), esperado: texto ? texto.textContent : null };
+    });
+    if (esperado === null) continue;
+    await pagina.evaluate(() => {
+      window.cuaderno.parar(false);
+      window.cuaderno.borrarFicheros();
+    });
+    await boton.click();
+    await pagina.waitForFunction(() => window.cuaderno.estado !== null && window.cuaderno.pendientes === 0, null, { timeout: 20000 });
+    const pantalla = await enTerminal(pagina, await salidaDe(pagina));
+    comprobarPantalla(`«${orden}» muestra el bloque de debajo`, sinDirecciones(comoPantalla(esperado)), sinDirecciones(comoPantalla(pantalla)));
+  }
+  await pagina.evaluate(() => window.cuaderno.borrarFicheros());
+}
+
 // El código de la página: los mismos ficheros de C++ que el capítulo tiene en
 // el repositorio (sus pruebas, no), con los mismos caracteres.
 async function probarFuentes(pagina, programa) {
@@ -394,6 +448,7 @@ async function probar(navegador, direccion, programa) {
     await pagina.goto(`${direccion}${programa}.html`);
     await probarFuentes(pagina, programa);
     await probarDescripciones(pagina, programa);
+    await probarOrdenes(pagina);
     for (const caso of casosDe(programa)) await ejecutarCaso(pagina, programa, caso);
   }
   if (opciones.capturas) {
