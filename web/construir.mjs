@@ -168,6 +168,7 @@ function plantilla({ titulo, cuerpo, guiones = '' }) {
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${html(titulo)}</title>
+<link rel="icon" href="icono.svg" type="image/svg+xml">
 <link rel="stylesheet" href="xterm.css">
 <link rel="stylesheet" href="codigo.css">
 <link rel="stylesheet" href="estilo.css">
@@ -339,7 +340,7 @@ function escribirSitio(bin, destino) {
   copyFileSync(join(xterm, 'css', 'xterm.css'), join(destino, 'xterm.css'));
   const estilos = dirname(require.resolve('highlight.js/styles/a11y-light.css'));
   copyFileSync(join(estilos, 'a11y-light.css'), join(destino, 'codigo.css'));
-  for (const f of ['estilo.css', 'consola.js', 'capitulo.js', 'trabajador.js']) {
+  for (const f of ['estilo.css', 'consola.js', 'capitulo.js', 'trabajador.js', 'icono.svg']) {
     copyFileSync(join(web, 'pagina', f), join(destino, f));
   }
   // Para un alojamiento estático que lee las cabeceras de un fichero _headers.

@@ -17,7 +17,8 @@
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { leerProgramas, raiz } from '../lista.mjs';
 import { servir } from '../servidor.mjs';
@@ -289,6 +290,13 @@ async function probarPaginas(navegador, direccion) {
         fallos++;
         console.log(`  MAL: error en la página: ${e.message}`);
       });
+      // Ninguna petición falla (tampoco la del icono).
+      pagina.on('response', (r) => {
+        if (r.status() >= 400) {
+          fallos++;
+          console.log(`  MAL: ${r.url()} dio ${r.status()}`);
+        }
+      });
       await pagina.goto(`${direccion}${nombre}.html`);
       const capitulo = await pagina.$('#terminal');
       if (capitulo) {
@@ -317,8 +325,50 @@ async function probarPaginas(navegador, direccion) {
       igual('axe-core: ninguna infracción', '', infracciones.join('; '));
       await pagina.close();
     }
+    await probarSinServidor(contexto, direccion);
     await contexto.close();
   }
+}
+
+// Sin las cabeceras COOP y COEP (un servidor cualquiera) y abierta como
+// fichero, la página de un capítulo dice qué hacer, y la disposición es la
+// de siempre.
+async function probarSinServidor(contexto, direccion) {
+  console.log('raizdemo.html sin las cabeceras del aislamiento:');
+  const pagina = await contexto.newPage();
+  await pagina.goto(`${direccion}raizdemo.html`);
+  await pagina.waitForFunction(() => window.cuaderno);
+  // El aviso ocupa su sitio bajo el terminal: la caja del terminal y el
+  // ancho del capítulo no cambian.
+  const disposicion = () =>
+    pagina.evaluate(() => {
+      const caja = document.querySelector('#terminal').getBoundingClientRect();
+      const capitulo = document.querySelector('article').getBoundingClientRect();
+      return JSON.stringify([caja, capitulo.left, capitulo.width]);
+    });
+  const normal = await disposicion();
+  await pagina.route('**/*', async (ruta) => {
+    const respuesta = await ruta.fetch();
+    const cabeceras = { ...respuesta.headers() };
+    delete cabeceras['cross-origin-opener-policy'];
+    delete cabeceras['cross-origin-embedder-policy'];
+    await ruta.fulfill({ response: respuesta, headers: cabeceras });
+  });
+  await pagina.reload();
+  await pagina.waitForFunction(() => window.cuaderno);
+  igual('sin aislamiento', false, await pagina.evaluate(() => self.crossOriginIsolated));
+  igual('la línea de estado dice qué hacer', true, (await pagina.textContent('#estado')).includes('make web'));
+  igual('Ejecutar está desactivado', true, await pagina.isDisabled('#ejecutar'));
+  igual('la disposición es la de siempre', normal, await disposicion());
+  igual('nada se sale de lado', true, await pagina.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+  await pagina.close();
+
+  console.log('raizdemo.html abierta como fichero:');
+  const fichero = await contexto.newPage();
+  await fichero.goto(pathToFileURL(resolve(opciones.sitio, 'raizdemo.html')).href);
+  await fichero.waitForLoadState('load');
+  igual('la línea de estado dice qué hacer', true, (await fichero.textContent('#estado')).includes('make web'));
+  await fichero.close();
 }
 
 // Cada descripción que muestra la página al elegir una rutina, frente a la
