@@ -17,7 +17,7 @@ function(_cuaderno_web)
   set(_dependencias ${CMAKE_SOURCE_DIR}/programas.txt ${CMAKE_SOURCE_DIR}/GLOSARIO.md
     ${_web}/construir.mjs ${_web}/cabeceras.mjs ${_web}/lista.mjs
     ${_web}/pagina/capitulo.js ${_web}/pagina/consola.js ${_web}/pagina/estilo.css
-    ${_web}/pagina/trabajador.js ${_web}/pagina/icono.svg ${_web}/package-lock.json)
+    ${_web}/pagina/ficheros.js ${_web}/pagina/trabajador.js ${_web}/pagina/icono.svg ${_web}/package-lock.json)
   # El código de cada capítulo está en su página: un cambio en un fuente
   # vuelve a enlazar su ejecutable, y con él el sitio.
   foreach(p IN LISTS CUADERNO_PROGRAMAS)

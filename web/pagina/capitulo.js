@@ -1,6 +1,7 @@
 // Mandos de una página de capítulo: qué se ejecuta (el programa o una rutina
 // de su ejecutor), ejecutar y parar, y los ficheros que dejó el programa.
 import { Consola, enLatin1 } from './consola.js';
+import { Ficheros } from './ficheros.js';
 
 const datos = JSON.parse(document.getElementById('datos').textContent);
 const eleccion = document.getElementById('eleccion');
@@ -12,8 +13,6 @@ const codigoAlLado = matchMedia('(min-width: 60rem)');
 const botonEjecutar = document.getElementById('ejecutar');
 const botonParar = document.getElementById('parar');
 const estado = document.getElementById('estado');
-const listaFicheros = document.getElementById('ficheros');
-const botonBorrar = document.getElementById('borrar');
 
 function describir() {
   const rutina = datos.rutinas.find((r) => r.nombre === eleccion.value);
@@ -45,7 +44,6 @@ function mostrarSuCodigo() {
 
 function mostrar() {
   botonParar.disabled = !consola.ejecutando;
-  botonBorrar.disabled = consola.ejecutando;
   if (consola.ejecutando) {
     estado.textContent = 'En marcha.';
   } else if (consola.estado !== null) {
@@ -53,26 +51,19 @@ function mostrar() {
   } else {
     estado.textContent = 'Detenido.';
   }
-  listaFicheros.replaceChildren();
-  const ficheros = Object.entries(consola.ficheros);
-  for (const [nombre, bytes] of ficheros.sort(([a], [b]) => a.localeCompare(b))) {
-    const elemento = document.createElement('li');
-    const codigo = document.createElement('code');
-    codigo.textContent = nombre;
-    elemento.append(codigo, ` (${bytes.length} bytes)`);
-    listaFicheros.append(elemento);
-  }
-  if (!ficheros.length) {
-    const elemento = document.createElement('li');
-    elemento.textContent = 'ninguno';
-    listaFicheros.append(elemento);
-  }
+  ficheros.mostrar();
 }
 
 const consola = new Consola(document.getElementById('terminal'), {
   capitulo: datos.programa,
   alCambiar: mostrar,
   lectura: document.getElementById('lectura'),
+});
+const ficheros = new Ficheros(consola, {
+  lista: document.getElementById('ficheros'),
+  subir: document.getElementById('subir'),
+  borrarTodos: document.getElementById('borrar'),
+  aviso: document.getElementById('aviso-ficheros'),
 });
 
 function ejecutar({ enfocar = false } = {}) {
@@ -101,7 +92,6 @@ eleccion.addEventListener('change', () => {
 });
 botonEjecutar.addEventListener('click', () => ejecutar({ enfocar: true }));
 botonParar.addEventListener('click', () => consola.parar());
-botonBorrar.addEventListener('click', () => consola.borrarFicheros());
 describir();
 mostrar();
 

@@ -188,10 +188,27 @@ export class Consola {
     return this.almacen.leer();
   }
 
+  // Los ficheros solo cambian desde fuera con el programa parado: en marcha,
+  // él los guarda en cada lectura y se perdería el cambio.
   borrarFicheros() {
     if (this.ejecutando) return;
     this.almacen.borrar();
     this.alCambiar();
+  }
+
+  borrarFichero(nombre) {
+    if (this.ejecutando) return;
+    const ficheros = this.almacen.leer();
+    delete ficheros[nombre];
+    this.almacen.escribir(ficheros);
+    this.alCambiar();
+  }
+
+  guardarFichero(nombre, bytes) {
+    if (this.ejecutando) return false;
+    this.almacen.escribir({ ...this.almacen.leer(), [nombre]: bytes });
+    this.alCambiar();
+    return true;
   }
 
   // enfocar: el terminal recibe el teclado (cuando quien lee lo pidió con

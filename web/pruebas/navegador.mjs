@@ -409,6 +409,49 @@ async function probarDescripciones(pagina, programa) {
   await pagina.selectOption('#eleccion', '');
 }
 
+// Los ficheros de archivosdemo en la página: uno subido llega con sus bytes;
+// se ve como bytes (no es texto) y el que escribe grabarArchivoTexto, como
+// texto; se descarga igual; se borra uno solo; y con el programa en marcha
+// no se borra ni se sube nada, y la página dice por qué.
+async function probarFicheros(pagina) {
+  console.log('Ver, descargar, subir y borrar ficheros:');
+  await pagina.click('#parar', { force: true }).catch(() => {});
+  await pagina.click('#borrar');
+  const subido = Buffer.from(Array.from({ length: 40 }, (_, i) => (i * 7) % 256));
+  await pagina.setInputFiles('#subir', { name: 'subido.bin', mimeType: 'application/octet-stream', buffer: subido });
+  await pagina.waitForFunction(() => 'subido.bin' in window.cuaderno.ficheros);
+  const guardado = await pagina.evaluate(() => Array.from(window.cuaderno.ficheros['subido.bin']));
+  igual('el fichero subido tiene sus bytes', subido.toString('hex'), Buffer.from(guardado).toString('hex'));
+  await pagina.selectOption('#eleccion', 'grabarArchivoTexto');
+  await pagina.click('#ejecutar');
+  await pagina.waitForFunction(() => window.cuaderno.estado !== null);
+  const fila = (nombre) => pagina.locator(`#ficheros li[data-fichero="${nombre}"]`);
+  await fila('subido.bin').getByRole('button', { name: 'Ver' }).click();
+  const bytes = await fila('subido.bin').locator('pre').textContent();
+  igual('un binario se ve como bytes', true, bytes.startsWith('00000000  00 07 0e 15 1c 23 2a 31'));
+  await fila('TestTexto').getByRole('button', { name: 'Ver' }).click();
+  const texto = await fila('TestTexto').locator('pre').textContent();
+  const referencia = await pagina.evaluate(() => new TextDecoder('windows-1252').decode(window.cuaderno.ficheros.TestTexto));
+  igual('un fichero de texto se ve como texto', referencia, texto);
+  const [descarga] = await Promise.all([pagina.waitForEvent('download'), fila('TestTexto').getByRole('link', { name: 'Descargar' }).click()]);
+  const descargado = readFileSync(await descarga.path());
+  comprobarBytes('el fichero descargado es el que escribió', ficheroFrente('archivosdemo', 'TestTexto', 'ficheros/escrito/TestTexto', descargado));
+  await fila('subido.bin').getByRole('button', { name: 'Borrar' }).click();
+  igual('borrar uno deja los demás', '["TestTexto"]', await pagina.evaluate(() => JSON.stringify(Object.keys(window.cuaderno.ficheros))));
+  await pagina.selectOption('#eleccion', '');
+  await pagina.click('#ejecutar');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  const parado = await pagina.evaluate(() => ({
+    todos: document.querySelector('#borrar').disabled,
+    subir: document.querySelector('#subir').disabled,
+    uno: document.querySelector('#ficheros li[data-fichero="TestTexto"] button:last-of-type').disabled,
+    porque: document.querySelector('.ficheros').textContent.includes('Con el programa en marcha son suyos'),
+  }));
+  igual('en marcha, nada se borra ni se sube, y la página dice por qué', '{"todos":true,"subir":true,"uno":true,"porque":true}', JSON.stringify(parado));
+  await pagina.click('#parar');
+  await pagina.click('#borrar');
+}
+
 // Las direcciones cambian en cada ejecución y son más cortas en WebAssembly:
 // cada una pasa a ser un nombre por orden de aparición, en la página y en el
 // terminal (los enteros de siete cifras o más y los 0x con cuatro cifras
@@ -500,6 +543,7 @@ async function probar(navegador, direccion, programa) {
     await probarDescripciones(pagina, programa);
     await probarOrdenes(pagina);
     for (const caso of casosDe(programa)) await ejecutarCaso(pagina, programa, caso);
+    if (programa === 'archivosdemo') await probarFicheros(pagina);
   }
   if (opciones.capturas) {
     mkdirSync(opciones.capturas, { recursive: true });
