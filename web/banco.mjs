@@ -37,7 +37,9 @@ try {
     let delPrograma = 0;
     let total = 0;
     for (let i = 0; i < Number(opciones.veces); i++) {
-      const contexto = await navegador.newContext();
+      // Sin trabajador de servicio: lo que guarda para después no es de
+      // esta carga.
+      const contexto = await navegador.newContext({ serviceWorkers: 'block' });
       const pagina = await contexto.newPage();
       enviados = [];
       await pagina.goto(`${direccion}${programa}.html`);

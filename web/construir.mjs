@@ -13,6 +13,7 @@
 // carpeta a medias (ponerEnSuSitio).
 
 import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import {
   chmodSync,
   copyFileSync,
@@ -172,7 +173,10 @@ function plantilla({ titulo, cuerpo, guiones = '' }) {
 <link rel="stylesheet" href="xterm.css">
 <link rel="stylesheet" href="codigo.css">
 <link rel="stylesheet" href="estilo.css">
-${guiones}</head>
+${guiones}<script>
+if ('serviceWorker' in navigator && location.protocol !== 'file:') navigator.serviceWorker.register('servicio.js').catch(() => {});
+</script>
+</head>
 <body>
 ${cuerpo}
 </body>
@@ -349,12 +353,15 @@ function escribirSitio(bin, destino) {
   writeFileSync(join(destino, '_headers'), ficheroHeaders());
   writeFileSync(join(destino, 'index.html'), paginaInicio(capitulos));
   writeFileSync(join(destino, 'glosario.html'), paginaGlosario());
+  const programas = {};
   capitulos.forEach((c, i) => {
     const rutinas = rutinasDe(bin, c.programa);
     const ejecutables = [c.programa, ...(rutinas.length ? [`${c.programa}-ejercicios`] : [])];
+    programas[c.programa] = [];
     for (const e of ejecutables) {
       for (const ext of ['js', 'wasm']) {
         copyFileSync(join(bin, `${e}.${ext}`), join(destino, 'programas', `${e}.${ext}`));
+        programas[c.programa].push(`programas/${e}.${ext}`);
       }
     }
     writeFileSync(
@@ -362,7 +369,27 @@ function escribirSitio(bin, destino) {
       paginaCapitulo(c, rutinas, capitulos[i - 1], capitulos[i + 1]),
     );
   });
+  escribirServicio(destino, programas);
   return capitulos.length;
+}
+
+// El trabajador de servicio, con la lista de lo que guarda: lo común (todo
+// menos los programas) y los programas de cada capítulo. Su versión es la
+// huella de todo el sitio: cambia con cualquier fichero.
+function escribirServicio(destino, programas) {
+  const comunes = readdirSync(destino, { withFileTypes: true })
+    .filter((e) => e.isFile() && e.name !== '_headers')
+    .map((e) => e.name)
+    .sort();
+  const huella = createHash('sha256');
+  for (const ruta of [...comunes, ...Object.values(programas).flat()]) {
+    huella.update(ruta).update(readFileSync(join(destino, ruta)));
+  }
+  const sitio = { version: huella.digest('hex').slice(0, 16), comunes: ['./', ...comunes], capitulos: programas };
+  const plantillaServicio = readFileSync(join(web, 'pagina', 'servicio.js'), 'utf8');
+  const linea = /^const SITIO = .*;$/m;
+  if (!linea.test(plantillaServicio)) throw new Error('servicio.js no tiene la línea de SITIO');
+  writeFileSync(join(destino, 'servicio.js'), plantillaServicio.replace(linea, `const SITIO = ${JSON.stringify(sitio)};`));
 }
 
 // Una carpeta que no se vacía con rename no se puede sustituir de una vez:

@@ -105,3 +105,7 @@ if (!self.crossOriginIsolated) {
   ejecutar();
 }
 window.cuaderno = consola;
+
+// Que el trabajador de servicio guarde los programas de este capítulo, para
+// usarlo sin red la próxima vez.
+navigator.serviceWorker?.ready.then((registro) => registro.active?.postMessage({ capitulo: datos.programa }));

@@ -11,7 +11,8 @@
 // (--nativos: la carpeta bin/ de la construcción nativa, con los ejecutores)
 // (o `terminal`: Ctrl+D, parar y volver a ejecutar, el teclado, la caja del
 // terminal y lo que oye un lector de pantalla; o `paginas`: cada página del
-// sitio en un teléfono y en una pantalla ancha, con axe-core)
+// sitio en un teléfono y en una pantalla ancha, con axe-core; o `sin-red`:
+// un capítulo sin red tras una visita)
 // CHROMIUM elige el navegador (por omisión, chromium en el PATH).
 
 import { spawnSync } from 'node:child_process';
@@ -325,9 +326,49 @@ async function probarPaginas(navegador, direccion) {
       igual('axe-core: ninguna infracción', '', infracciones.join('; '));
       await pagina.close();
     }
-    await probarSinServidor(contexto, direccion);
     await contexto.close();
+    // Sin trabajador de servicio, que serviría su copia sin pasar por la
+    // ruta que quita las cabeceras.
+    const sinServicio = await navegador.newContext({ viewport, serviceWorkers: 'block' });
+    await probarSinServidor(sinServicio, direccion);
+    await sinServicio.close();
   }
+}
+
+// Sin red tras una visita: con su propio servidor, se abre la página de
+// raizdemo y se espera a que el trabajador de servicio guarde sus
+// programas; después el servidor se cierra, el navegador queda sin red, y la
+// página vuelve a cargarse entera, con su programa y su ejecutor.
+async function probarSinRed(navegador) {
+  console.log('raizdemo.html sin red, tras una visita:');
+  const { servidor, direccion } = await servir(opciones.sitio, 0);
+  const contexto = await navegador.newContext({ viewport: { width: 1280, height: 900 } });
+  const pagina = await contexto.newPage();
+  pagina.on('pageerror', (e) => {
+    fallos++;
+    console.log(`  MAL: error en la página: ${e.message}`);
+  });
+  await pagina.goto(`${direccion}raizdemo.html`);
+  const guardado = () =>
+    pagina.evaluate(async () => Boolean((await caches.match('programas/raizdemo-ejercicios.wasm')) && (await caches.match('glosario.html'))));
+  for (let i = 0; i < 200 && !(await guardado()); i++) await new Promise((seguir) => setTimeout(seguir, 100));
+  igual('el trabajador de servicio guardó el capítulo', true, await guardado());
+  servidor.closeAllConnections();
+  await new Promise((hecho) => servidor.close(hecho));
+  await contexto.setOffline(true);
+  await pagina.goto(`${direccion}raizdemo.html`);
+  await pagina.waitForFunction(() => window.cuaderno.quieto, null, { timeout: 20000 });
+  await pagina.locator('#terminal').click();
+  await pagina.keyboard.type('16\n7\n');
+  await pagina.waitForFunction(() => window.cuaderno.estado !== null);
+  comprobarBytes('el programa, sin red', salidaFrente('raizdemo', ['cabecera.salida', 'pregunta.salida', 'raiz_16.salida'], await salidaDe(pagina)));
+  await pagina.selectOption('#eleccion', 'ej01raiz');
+  await pagina.click('#ejecutar');
+  await pagina.waitForFunction(() => window.cuaderno.quieto || window.cuaderno.estado !== null, null, { timeout: 20000 });
+  igual('su ejecutor, sin red, espera su entrada', true, await pagina.evaluate(() => window.cuaderno.quieto));
+  await pagina.goto(`${direccion}glosario.html`);
+  igual('el glosario, sin red', true, (await pagina.title()).length > 0);
+  await contexto.close();
 }
 
 // Sin las cabeceras COOP y COEP (un servidor cualquiera) y abierta como
@@ -525,6 +566,7 @@ async function probarFuentes(pagina, programa) {
 
 async function probar(navegador, direccion, programa) {
   if (programa === 'paginas') return probarPaginas(navegador, direccion);
+  if (programa === 'sin-red') return probarSinRed(navegador);
   const contexto = await navegador.newContext({ viewport: { width: 1400, height: 900 } });
   const pagina = await contexto.newPage();
   pagina.on('pageerror', (e) => {
