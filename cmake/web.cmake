@@ -12,7 +12,7 @@ endif()
 enable_testing()
 
 # Lo que pesa cada programa en la página: con optimización en el enlace
-# (-flto) y el malloc pequeño de emscripten (emmalloc), cada programa y cada
+# (`-flto`) y el malloc pequeño de emscripten (`emmalloc`), cada programa y cada
 # ejecutor caben en 80 KB con gzip (.js y .wasm juntos) sin cambiar un byte
 # de lo que escriben. Solo para el navegador: las demás construcciones
 # quedan como están.

@@ -1,5 +1,5 @@
-// Un abi::__cxa_demangle pequeño, solo para los programas del navegador que
-// nombran tipos (herenciademo): el de libc++abi pesa unos 20 KB con gzip,
+// Un `abi::__cxa_demangle` pequeño, solo para los programas del navegador que
+// nombran tipos (herenciademo): el de `libc++abi` pesa unos 20 KB con gzip,
 // una cuarta parte del programa. En la página el programa no se puede
 // cambiar, así que basta con los nombres de tipo que un programa así
 // escribe: los tipos básicos, las clases (también dentro de un espacio de
@@ -8,8 +8,8 @@
 // lo haría la biblioteca con uno mal formado (estado -2, sin resultado), y
 // el programa escribe el nombre codificado: nunca un nombre distinto.
 //
-// Sigue la forma de la ABI de Itanium y escribe cada nombre como libc++abi
-// (y el demangler de libstdc++): `PK7Persona` es `Persona const*`. La prueba
+// Sigue la forma de la ABI de Itanium y escribe cada nombre como `libc++abi`
+// (y el decodificador de libstdc++): `PK7Persona` es `Persona const*`. La prueba
 // web/pruebas/decodificar_test.cpp compara cada forma con la de libstdc++.
 #include <cstddef>
 #include <cstdlib>
@@ -177,7 +177,7 @@ bool Lector::clase(std::string& salida) {
 }
 
 bool Lector::tipo(std::string& salida) {
-    // Un nombre absurdamente anidado no agota la pila.
+    // Un nombre anidado sin fin no agota la pila.
     if (++profundidad_ > 64) {
         return false;
     }
@@ -202,7 +202,7 @@ bool Lector::tipo(std::string& salida) {
 
 }  // namespace
 
-// El contrato de la ABI: el resultado, en `bufer` (agrandado con realloc si
+// El contrato de la ABI: el resultado, en `bufer` (agrandado con `realloc` si
 // no cabe) o en memoria nueva de malloc; `estado` 0 si se decodificó, -1 sin
 // memoria, -2 si el nombre no es uno que se sepa decodificar, -3 si los
 // argumentos no valen.
