@@ -11,13 +11,30 @@ if(NOT EXISTS ${CMAKE_SOURCE_DIR}/web/node_modules/marked/package.json)
 endif()
 enable_testing()
 
+# Lo que pesa cada programa en la página: con optimización en el enlace
+# (`-flto`) y el malloc pequeño de emscripten (`emmalloc`), cada programa y cada
+# ejecutor caben en 80 KB con gzip (.js y .wasm juntos) sin cambiar un byte
+# de lo que escriben. Solo para el navegador: las demás construcciones
+# quedan como están.
+add_compile_options(-flto)
+add_link_options(-flto -sMALLOC=emmalloc)
+
 function(_cuaderno_web)
   set(_web ${CMAKE_SOURCE_DIR}/web)
   set(_sitio ${CMAKE_BINARY_DIR}/sitio)
   set(_dependencias ${CMAKE_SOURCE_DIR}/programas.txt ${CMAKE_SOURCE_DIR}/GLOSARIO.md
     ${_web}/construir.mjs ${_web}/cabeceras.mjs ${_web}/lista.mjs
     ${_web}/pagina/capitulo.js ${_web}/pagina/consola.js ${_web}/pagina/estilo.css
-    ${_web}/pagina/trabajador.js ${_web}/package-lock.json)
+    ${_web}/pagina/ficheros.js ${_web}/pagina/trabajador.js ${_web}/pagina/icono.svg ${_web}/pagina/servicio.js ${_web}/package-lock.json)
+  # El código de cada capítulo está en su página: un cambio en un fuente
+  # vuelve a enlazar su ejecutable, y con él el sitio.
+  # herenciademo escribe nombres de tipo: en el navegador los decodifica el
+  # __cxa_demangle pequeño de web/programa/decodificar.cpp, que pesa 20 KB
+  # menos con gzip y escribe esos nombres igual (su prueba, en
+  # web/CMakeLists.txt).
+  foreach(e herenciademo herenciademo-ejercicios)
+    target_sources(${e} PRIVATE ${_web}/programa/decodificar.cpp)
+  endforeach()
   foreach(p IN LISTS CUADERNO_PROGRAMAS)
     set(_ejecutables ${p})
     if(TARGET ${p}-ejercicios)
@@ -39,15 +56,21 @@ function(_cuaderno_web)
   # terminal hace además de leer líneas; las capturas quedan en
   # build-web/capturas. Los bytes y los ficheros los compara el comparador
   # del anfitrión: el de build/ (make test), si no se da otro en
-  # CUADERNO_TRANSCRIPCION.
+  # CUADERNO_TRANSCRIPCION; las descripciones de las rutinas, los
+  # ejecutores nativos de build/bin, si no se da otra carpeta en
+  # CUADERNO_NATIVOS.
   set(_comparador ${CUADERNO_TRANSCRIPCION})
   if(NOT _comparador)
     set(_comparador ${CMAKE_SOURCE_DIR}/build/pruebas/transcripcion)
   endif()
-  foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal)
+  set(_nativos ${CUADERNO_NATIVOS})
+  if(NOT _nativos)
+    set(_nativos ${CMAKE_SOURCE_DIR}/build/bin)
+  endif()
+  foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal paginas sin-red)
     add_test(NAME navegador.${p}
       COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio}
-        --comparador ${_comparador} --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
+        --comparador ${_comparador} --nativos ${_nativos} --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
     set_tests_properties(navegador.${p} PROPERTIES LABELS "navegador;${p}" TIMEOUT 120)
   endforeach()
 endfunction()

@@ -1,8 +1,10 @@
 // Servidor local del sitio: solo en 127.0.0.1, solo GET y HEAD, solo los
 // ficheros de la carpeta del sitio (un enlace simbólico que lleva fuera de
 // ella no se sigue). Manda las cabeceras del sitio (cabeceras.mjs) y
-// comprime con gzip lo que el navegador acepte. Un fichero que no se puede
-// leer es una respuesta de error, nunca el fin del servidor.
+// comprime con gzip lo que el navegador acepte. Cada respuesta lleva una
+// `ETag`, la huella de sus bytes: una visita repetida pregunta con
+// If-None-Match y, si nada cambió, recibe un 304 sin cuerpo. Un fichero que
+// no se puede leer es una respuesta de error, nunca el fin del servidor.
 //
 // Uso: node web/servidor.mjs CARPETA [--puerto N]   (0: uno libre cualquiera)
 // Escribe la dirección en la salida estándar, en una línea.
@@ -13,6 +15,7 @@ import { createServer } from 'node:http';
 import { extname, join, relative, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
+import { createHash } from 'node:crypto';
 import { gzipSync } from 'node:zlib';
 import { CABECERAS_DEL_SITIO } from './cabeceras.mjs';
 
@@ -23,7 +26,22 @@ const TIPOS = {
   '.mjs': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.json': 'application/json',
+  '.svg': 'image/svg+xml',
 };
+
+// La `ETag` de unos bytes tal como salen (comprimidos o no): cada forma es
+// una versión distinta del fichero.
+const etiquetaDe = (bytes) => `"${createHash('sha256').update(bytes).digest('base64url').slice(0, 27)}"`;
+
+// ¿Tiene ya el navegador esta versión? If-None-Match es una lista de
+// etiquetas, quizá débiles (W/), o `*`.
+function yaLaTiene(cabecera, etiqueta) {
+  if (!cabecera) return false;
+  return cabecera.split(',').some((e) => {
+    const t = e.trim();
+    return t === '*' || t === etiqueta || t === `W/${etiqueta}`;
+  });
+}
 
 const CABECERAS = { ...CABECERAS_DEL_SITIO, 'Cache-Control': 'no-cache' };
 
@@ -108,6 +126,13 @@ export function servir(carpeta, puerto = 0, { alEnviar } = {}) {
       }
       cuerpo = comprimidos.get(leido.relativa).bytes;
       cabeceras['Content-Encoding'] = 'gzip';
+    }
+    cabeceras.ETag = etiquetaDe(cuerpo);
+    if (yaLaTiene(peticion.headers['if-none-match'], cabeceras.ETag)) {
+      delete cabeceras['Content-Type'];
+      alEnviar?.(ruta, 0);
+      respuesta.writeHead(304, cabeceras);
+      return respuesta.end();
     }
     cabeceras['Content-Length'] = cuerpo.length;
     alEnviar?.(ruta, peticion.method === 'HEAD' ? 0 : cuerpo.length);

@@ -71,8 +71,23 @@ class Almacen {
   }
 }
 
+// Lo que lee un lector de pantalla: las últimas escrituras del programa.
+const LECTURA_MAXIMA = 50;
+
+// Las columnas del terminal siguen el ancho de su caja: caben las enteras
+// que quepan (nunca menos de 20), y no se dibuja nada fuera de ella.
+const COLUMNAS_MINIMAS = 20;
+
+// Un texto en Latin-1 (como lo deja `build/bin/latin1`): cada carácter, su
+// byte de Windows-1252, o `?` si no lo tiene.
+export function enLatin1(texto) {
+  return Uint8Array.from(texto, (c) => BYTE_DE.get(c) ?? INTERROGACION);
+}
+
 export class Consola {
-  constructor(elemento, { capitulo, alCambiar }) {
+  constructor(elemento, { capitulo, alCambiar, lectura = null }) {
+    Terminal.strings.promptLabel = 'Entrada del programa';
+    Terminal.strings.tooMuchOutput = 'Demasiada salida para leerla';
     this.terminal = new Terminal({
       convertEol: true,
       cursorBlink: true,
@@ -81,8 +96,17 @@ export class Consola {
       cols: 80,
       scrollback: 5000,
     });
+    this.caja = elemento;
     this.terminal.open(elemento);
+    this.terminal.textarea.setAttribute('aria-label', 'Terminal: lo que escribes aquí le llega al programa');
+    // `Tab` y `Mayús+Tab` no llegan al programa (ninguno lee un tabulador): el
+    // navegador pasa al mando siguiente o al anterior, y el teclado nunca
+    // queda atrapado en el terminal.
+    this.terminal.attachCustomKeyEventHandler((e) => e.key !== 'Tab');
     this.terminal.onData((datos) => this.teclear(datos));
+    this.lectura = lectura;
+    this.ajustar();
+    new ResizeObserver(() => this.ajustar()).observe(elemento);
     this.almacen = new Almacen(capitulo);
     this.alCambiar = alCambiar;
     this.trabajador = null;
@@ -95,6 +119,28 @@ export class Consola {
     this.generacion = 0;
     this.esperando = false;
     this.cola = [];
+  }
+
+  // El ancho de una celda es el de la pantalla de `xterm` entre sus columnas;
+  // el de la caja, su contenido sin el relleno.
+  ajustar() {
+    const pantalla = this.caja.querySelector('.xterm-screen');
+    const celda = pantalla ? pantalla.getBoundingClientRect().width / this.terminal.cols : 0;
+    if (!celda) return;
+    const estilo = getComputedStyle(this.caja);
+    const ancho = this.caja.clientWidth - parseFloat(estilo.paddingLeft) - parseFloat(estilo.paddingRight);
+    const columnas = Math.max(COLUMNAS_MINIMAS, Math.floor(ancho / celda));
+    if (columnas !== this.terminal.cols) this.terminal.resize(columnas, this.terminal.rows);
+  }
+
+  // Cada escritura del programa, también en la zona que lee un lector de
+  // pantalla (una región viva: la anuncia al llegar).
+  anunciar(texto) {
+    if (!this.lectura || !texto.trim()) return;
+    const parrafo = document.createElement('p');
+    parrafo.textContent = texto;
+    this.lectura.append(parrafo);
+    while (this.lectura.childElementCount > LECTURA_MAXIMA) this.lectura.firstElementChild.remove();
   }
 
   // El programa espera una línea y el terminal ya muestra todo lo escrito.
@@ -142,14 +188,36 @@ export class Consola {
     return this.almacen.leer();
   }
 
+  // Los ficheros solo cambian desde fuera con el programa parado: en marcha,
+  // él los guarda en cada lectura y se perdería el cambio.
   borrarFicheros() {
     if (this.ejecutando) return;
     this.almacen.borrar();
     this.alCambiar();
   }
 
-  ejecutar(programa, argumentos) {
+  borrarFichero(nombre) {
+    if (this.ejecutando) return;
+    const ficheros = this.almacen.leer();
+    delete ficheros[nombre];
+    this.almacen.escribir(ficheros);
+    this.alCambiar();
+  }
+
+  guardarFichero(nombre, bytes) {
+    if (this.ejecutando) return false;
+    this.almacen.escribir({ ...this.almacen.leer(), [nombre]: bytes });
+    this.alCambiar();
+    return true;
+  }
+
+  // enfocar: el terminal recibe el teclado (cuando quien lee lo pidió con
+  // un mando; nunca al cargar la página). entrada: unos bytes que el
+  // programa lee como de una tubería, sin eco y con el fin de la entrada
+  // detrás (lo tecleado no le llega); sin ella, lee del teclado.
+  ejecutar(programa, argumentos, { enfocar = false, entrada = null } = {}) {
     this.parar(false);
+    this.lectura?.replaceChildren();
     // El borrado va en la cola de escritura del terminal, tras lo que aún
     // quede por mostrar del programa anterior: `reset()` lo haría antes.
     this.generacion++;
@@ -159,7 +227,8 @@ export class Consola {
     this.salida = [];
     this.errores = [];
     this.linea = [];
-    this.cola = [];
+    this.cola = entrada === null ? [] : [...(entrada.length ? [entrada] : []), null];
+    this.entubado = entrada !== null;
     this.esperando = false;
     this.columnaCero = true;
     this.primerAviso = null;
@@ -183,7 +252,7 @@ export class Consola {
     };
     trabajador.postMessage({ programa, argumentos, control, datos, ficheros: this.almacen.leer() });
     this.alCambiar();
-    this.terminal.focus();
+    if (enfocar) this.terminal.focus();
   }
 
   // Detiene el programa en marcha; los ficheros quedan como estaban en su
@@ -208,6 +277,7 @@ export class Consola {
         const texto = WINDOWS_1252.decode(m.bytes);
         if (texto.length) {
           this.escribir(texto);
+          this.anunciar(texto);
           this.columnaCero = texto.endsWith('\n');
         }
         break;
@@ -242,6 +312,7 @@ export class Consola {
   escribirNota(texto) {
     const salto = this.columnaCero ? '' : '\n';
     this.escribir(`${salto}\x1b[2m[${texto}]\x1b[0m\n`);
+    this.anunciar(texto);
     this.columnaCero = true;
   }
 
@@ -251,7 +322,7 @@ export class Consola {
   }
 
   teclear(datos) {
-    if (!this.ejecutando) return;
+    if (!this.ejecutando || this.entubado) return;
     // Flechas, teclas de función y demás secuencias: el terminal canónico no
     // las edita.
     if (datos.startsWith('\x1b')) return;
@@ -292,6 +363,8 @@ export class Consola {
   }
 
   entregar() {
+    // Tras el fin de una tubería, cada lectura vuelve a dar el fin.
+    if (this.esperando && !this.cola.length && this.entubado) this.cola.push(null);
     if (!this.esperando || !this.cola.length) return;
     let entrega = this.cola.shift();
     let n = -1;

@@ -7,14 +7,21 @@
 // bytes con lo tecleado. Deja una captura de cada página en la carpeta de
 // capturas.
 //
-// Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA [--capturas DIR] PROGRAMA...
-// (o `terminal`: Ctrl+D, parar y volver a ejecutar)
+// Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA --nativos DIR [--capturas DIR] PROGRAMA...
+// (--nativos: la carpeta bin/ de la construcción nativa, con los ejecutores)
+// (o `terminal`: Ctrl+D, parar y volver a ejecutar, el teclado, la caja del
+// terminal y lo que oye un lector de pantalla; o `paginas`: cada página del
+// sitio en un teléfono y en una pantalla ancha, con axe-core; o `sin-red`:
+// un capítulo sin red tras una visita)
 // CHROMIUM elige el navegador (por omisión, chromium en el PATH).
 
-import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, readdirSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
-import { raiz } from '../lista.mjs';
+import { leerProgramas, raiz } from '../lista.mjs';
 import { servir } from '../servidor.mjs';
 import { casosDe } from './casos.mjs';
 import { abrirNavegador } from './chromium.mjs';
@@ -22,7 +29,12 @@ import { comoTerminal, compararFichero, compararSalida, diferenciaDePantalla, vi
 
 const { values: opciones, positionals: programas } = parseArgs({
   allowPositionals: true,
-  options: { sitio: { type: 'string' }, capturas: { type: 'string' }, comparador: { type: 'string' } },
+  options: {
+    sitio: { type: 'string' },
+    capturas: { type: 'string' },
+    comparador: { type: 'string' },
+    nativos: { type: 'string' },
+  },
 });
 
 // El informe del comparador (null si todo coincide) sobre unos bytes de la
@@ -200,9 +212,361 @@ async function probarTerminal(pagina) {
   comprobarBytes('vuelve a empezar', salidaFrente('punterosdemo', ficheros.slice(0, 1), antes));
   const pantalla = await pagina.evaluate(() => window.cuaderno.texto());
   comprobarPantalla('y el terminal muestra solo lo nuevo', comoTerminal(await enTerminal(pagina, antes)), pantalla);
+  await pagina.click('#parar');
+}
+
+// La caja del terminal y el rectángulo de la columna del terminal, en
+// píxeles: no deben moverse cuando un programa empieza o termina.
+const cajas = (pagina) =>
+  pagina.evaluate(() =>
+    ['#terminal', '.consola', 'article'].map((s) => JSON.stringify(document.querySelector(s).getBoundingClientRect())).join(' '),
+  );
+
+// El teclado, la caja y el lector de pantalla, en la página de raizdemo, a
+// la anchura de un teléfono: la página no toma el foco al cargar; `Tab` y
+// `Mayús+Tab` salen del terminal; lo tecleado con un teclado virtual
+// (insertText, sin teclas) llega; la caja no se mueve al empezar ni al
+// terminar; la salida está en una región viva y el terminal tiene nombre.
+async function probarTeclado(pagina) {
+  console.log('El teclado y la caja del terminal:');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  igual('al cargar, el foco no está en el terminal', 'BODY', await pagina.evaluate(() => document.activeElement.tagName));
+  const durante = await cajas(pagina);
+  await pagina.click('#parar');
+  igual('la caja es la misma con el programa parado', durante, await cajas(pagina));
+  await pagina.focus('#ejecutar');
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  igual('la caja es la misma con el programa en marcha', durante, await cajas(pagina));
+  const enfocado = () => pagina.evaluate(() => document.activeElement.closest('#terminal') ? 'terminal' : document.activeElement.id);
+  igual('Ejecutar lleva el teclado al terminal', 'terminal', await enfocado());
+  await pagina.keyboard.press('Tab');
+  igual('el tabulador sale del terminal', true, (await enfocado()) !== 'terminal');
+  await pagina.keyboard.press('Shift+Tab');
+  igual('el tabulador hacia atrás vuelve a él', 'terminal', await enfocado());
+  await pagina.keyboard.press('Shift+Tab');
+  igual('y otro más sale hacia atrás', 'parar', await enfocado());
+  await pagina.keyboard.press('Tab');
+  const nombre = await pagina.evaluate(() => document.activeElement.getAttribute('aria-label'));
+  igual('el terminal tiene un nombre', true, Boolean(nombre && nombre.includes('Terminal')));
+  await pagina.keyboard.insertText('16');
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  const salida = await salidaDe(pagina);
+  comprobarBytes('lo tecleado con insertText llega', salidaFrente('raizdemo', ['cabecera.salida', 'pregunta.salida', 'raiz_16.salida'], salida));
+  const oido = await pagina.evaluate(() => document.querySelector('[role=log]').textContent);
+  const escrito = await enTerminal(pagina, salida);
+  igual('la región viva tiene lo escrito', escrito.replace(/\s+/g, ''), oido.replace(/\s+/g, ''));
+  await pagina.keyboard.insertText('7');
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForFunction(() => window.cuaderno.estado !== null && window.cuaderno.pendientes === 0);
+  igual('la caja es la misma tras el final', durante, await cajas(pagina));
+  const dentro = await pagina.evaluate(() => {
+    const caja = document.querySelector('#terminal').getBoundingClientRect();
+    const dibujo = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+    return dibujo.left >= caja.left && dibujo.right <= caja.right && dibujo.bottom <= caja.bottom;
+  });
+  igual('el terminal se dibuja dentro de su caja', true, dentro);
+}
+
+const require = createRequire(import.meta.url);
+const AXE = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+const PANTALLAS = [
+  { width: 390, height: 844 },
+  { width: 1280, height: 900 },
+];
+
+// Cada página del sitio, en un teléfono y en una pantalla ancha: nada se sale
+// de lado, el terminal cabe en su caja y en el teléfono está en la primera
+// pantalla, y axe-core no encuentra ninguna infracción.
+async function probarPaginas(navegador, direccion) {
+  const paginas = ['index', 'glosario', ...leerProgramas().map((c) => c.programa)];
+  for (const viewport of PANTALLAS) {
+    const contexto = await navegador.newContext({ viewport });
+    for (const nombre of paginas) {
+      console.log(`${nombre}.html a ${viewport.width}×${viewport.height}:`);
+      const pagina = await contexto.newPage();
+      pagina.on('pageerror', (e) => {
+        fallos++;
+        console.log(`  MAL: error en la página: ${e.message}`);
+      });
+      // Ninguna petición falla (tampoco la del icono).
+      pagina.on('response', (r) => {
+        if (r.status() >= 400) {
+          fallos++;
+          console.log(`  MAL: ${r.url()} dio ${r.status()}`);
+        }
+      });
+      await pagina.goto(`${direccion}${nombre}.html`);
+      const capitulo = await pagina.$('#terminal');
+      if (capitulo) {
+        await pagina.waitForFunction(() => window.cuaderno && (window.cuaderno.quieto || window.cuaderno.estado !== null));
+        await pagina.keyboard.press('Tab');
+        igual('lo primero que enfoca el tabulador es «Ir al terminal»', 'Ir al terminal', await pagina.evaluate(() => document.activeElement.textContent));
+        const medidas = await pagina.evaluate(() => {
+          const caja = document.querySelector('#terminal').getBoundingClientRect();
+          const dibujo = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+          return { dentro: dibujo.left >= caja.left && dibujo.right <= caja.right, arriba: caja.top };
+        });
+        igual('el terminal se dibuja dentro de su caja', true, medidas.dentro);
+        if (viewport.width < 600) igual('el terminal está en la primera pantalla', true, medidas.arriba < viewport.height / 2);
+      }
+      igual(
+        'nada se sale de lado',
+        true,
+        await pagina.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+      );
+      // El código del capítulo, abierto: axe-core no mira lo que no se ve.
+      await pagina.evaluate(() => document.querySelectorAll('details').forEach((d) => (d.open = true)));
+      await pagina.addScriptTag({ content: AXE });
+      const infracciones = await pagina.evaluate(async () =>
+        (await window.axe.run()).violations.map((v) => `${v.id} (${v.nodes.length}): ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`),
+      );
+      igual('axe-core: ninguna infracción', '', infracciones.join('; '));
+      await pagina.close();
+    }
+    await contexto.close();
+    // Sin trabajador de servicio, que serviría su copia sin pasar por la
+    // ruta que quita las cabeceras.
+    const sinServicio = await navegador.newContext({ viewport, serviceWorkers: 'block' });
+    await probarSinServidor(sinServicio, direccion);
+    await sinServicio.close();
+  }
+}
+
+// Sin red tras una visita: con su propio servidor, se abre la página de
+// raizdemo y se espera a que el trabajador de servicio guarde sus
+// programas; después el servidor se cierra, el navegador queda sin red, y la
+// página vuelve a cargarse entera, con su programa y su ejecutor.
+async function probarSinRed(navegador) {
+  console.log('raizdemo.html sin red, tras una visita:');
+  const { servidor, direccion } = await servir(opciones.sitio, 0);
+  const contexto = await navegador.newContext({ viewport: { width: 1280, height: 900 } });
+  const pagina = await contexto.newPage();
+  pagina.on('pageerror', (e) => {
+    fallos++;
+    console.log(`  MAL: error en la página: ${e.message}`);
+  });
+  await pagina.goto(`${direccion}raizdemo.html`);
+  const guardado = () =>
+    pagina.evaluate(async () => Boolean((await caches.match('programas/raizdemo-ejercicios.wasm')) && (await caches.match('glosario.html'))));
+  for (let i = 0; i < 200 && !(await guardado()); i++) await new Promise((seguir) => setTimeout(seguir, 100));
+  igual('el trabajador de servicio guardó el capítulo', true, await guardado());
+  servidor.closeAllConnections();
+  await new Promise((hecho) => servidor.close(hecho));
+  await contexto.setOffline(true);
+  await pagina.goto(`${direccion}raizdemo.html`);
+  await pagina.waitForFunction(() => window.cuaderno.quieto, null, { timeout: 20000 });
+  await pagina.locator('#terminal').click();
+  await pagina.keyboard.type('16\n7\n');
+  await pagina.waitForFunction(() => window.cuaderno.estado !== null);
+  comprobarBytes('el programa, sin red', salidaFrente('raizdemo', ['cabecera.salida', 'pregunta.salida', 'raiz_16.salida'], await salidaDe(pagina)));
+  await pagina.selectOption('#eleccion', 'ej01raiz');
+  await pagina.click('#ejecutar');
+  await pagina.waitForFunction(() => window.cuaderno.quieto || window.cuaderno.estado !== null, null, { timeout: 20000 });
+  igual('su ejecutor, sin red, espera su entrada', true, await pagina.evaluate(() => window.cuaderno.quieto));
+  await pagina.goto(`${direccion}glosario.html`);
+  igual('el glosario, sin red', true, (await pagina.title()).length > 0);
+  await contexto.close();
+}
+
+// Sin las cabeceras COOP y COEP (un servidor cualquiera) y abierta como
+// fichero, la página de un capítulo dice qué hacer, y la disposición es la
+// de siempre.
+async function probarSinServidor(contexto, direccion) {
+  console.log('raizdemo.html sin las cabeceras del aislamiento:');
+  const pagina = await contexto.newPage();
+  await pagina.goto(`${direccion}raizdemo.html`);
+  await pagina.waitForFunction(() => window.cuaderno);
+  // El aviso ocupa su sitio bajo el terminal: la caja del terminal y el
+  // ancho del capítulo no cambian.
+  const disposicion = () =>
+    pagina.evaluate(() => {
+      const caja = document.querySelector('#terminal').getBoundingClientRect();
+      const capitulo = document.querySelector('article').getBoundingClientRect();
+      return JSON.stringify([caja, capitulo.left, capitulo.width]);
+    });
+  const normal = await disposicion();
+  await pagina.route('**/*', async (ruta) => {
+    const respuesta = await ruta.fetch();
+    const cabeceras = { ...respuesta.headers() };
+    delete cabeceras['cross-origin-opener-policy'];
+    delete cabeceras['cross-origin-embedder-policy'];
+    await ruta.fulfill({ response: respuesta, headers: cabeceras });
+  });
+  await pagina.reload();
+  await pagina.waitForFunction(() => window.cuaderno);
+  igual('sin aislamiento', false, await pagina.evaluate(() => self.crossOriginIsolated));
+  igual('la línea de estado dice qué hacer', true, (await pagina.textContent('#estado')).includes('make web'));
+  igual('Ejecutar está desactivado', true, await pagina.isDisabled('#ejecutar'));
+  igual('la disposición es la de siempre', normal, await disposicion());
+  igual('nada se sale de lado', true, await pagina.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+  await pagina.close();
+
+  console.log('raizdemo.html abierta como fichero:');
+  const fichero = await contexto.newPage();
+  await fichero.goto(pathToFileURL(resolve(opciones.sitio, 'raizdemo.html')).href);
+  await fichero.waitForLoadState('load');
+  igual('la línea de estado dice qué hacer', true, (await fichero.textContent('#estado')).includes('make web'));
+  await fichero.close();
+}
+
+// Cada descripción que muestra la página al elegir una rutina, frente a la
+// lista que escribe el ejecutor nativo sin argumentos (Latin-1, en la salida
+// de error): la lista rehecha con las de la página debe ser la suya, letra a
+// letra y en el mismo orden.
+async function probarDescripciones(pagina, programa) {
+  console.log('Las descripciones de las rutinas:');
+  const elegibles = await pagina.$eval('#eleccion', (s) => [...s.options].map((e) => e.value).filter(Boolean));
+  const nativo = join(opciones.nativos, `${programa}-ejercicios`);
+  if (!elegibles.length) {
+    igual('sin rutinas, y sin ejecutor nativo', false, existsSync(nativo));
+    return;
+  }
+  let lista = `Uso: ${programa}-ejercicios RUTINA\n\nRutinas:\n`;
+  for (const rutina of elegibles) {
+    await pagina.selectOption('#eleccion', rutina);
+    const texto = await pagina.textContent('#descripcion');
+    const prefijo = `${programa}-ejercicios ${rutina}: `;
+    igual(`la descripción de ${rutina} empieza por su orden`, true, texto.startsWith(prefijo));
+    lista += `  ${rutina}\n      ${texto.slice(prefijo.length)}\n`;
+    // Su función, a la vista: la línea desde el ancla es su definición.
+    const vista = await pagina.evaluate((r) => {
+      const ancla = document.getElementById(`rutina-${r}`);
+      if (!ancla) return 'sin ancla';
+      const { top } = ancla.getBoundingClientRect();
+      if (top < 0 || top > window.innerHeight - 40) return `fuera de la vista (${top})`;
+      const rango = document.createRange();
+      rango.setStartAfter(ancla);
+      rango.setEndAfter(ancla.closest('pre'));
+      return rango.toString().split('\n')[0];
+    }, rutina);
+    igual(`al elegir ${rutina}, su definición está a la vista`, true, new RegExp(`\\b${rutina}\\s*\\(`).test(vista));
+  }
+  const r = spawnSync(nativo, [], { encoding: 'latin1' });
+  igual('el ejecutor nativo sin argumentos termina con 2', 2, r.status);
+  igual('la lista de la página es la del ejecutor nativo', r.stderr, lista);
+  await pagina.selectOption('#eleccion', '');
+}
+
+// Los ficheros de archivosdemo en la página: uno subido llega con sus bytes;
+// se ve como bytes (no es texto) y el que escribe grabarArchivoTexto, como
+// texto; se descarga igual; se borra uno solo; y con el programa en marcha
+// no se borra ni se sube nada, y la página dice por qué.
+async function probarFicheros(pagina) {
+  console.log('Ver, descargar, subir y borrar ficheros:');
+  await pagina.click('#parar', { force: true }).catch(() => {});
+  await pagina.click('#borrar');
+  const subido = Buffer.from(Array.from({ length: 40 }, (_, i) => (i * 7) % 256));
+  await pagina.setInputFiles('#subir', { name: 'subido.bin', mimeType: 'application/octet-stream', buffer: subido });
+  await pagina.waitForFunction(() => 'subido.bin' in window.cuaderno.ficheros);
+  const guardado = await pagina.evaluate(() => Array.from(window.cuaderno.ficheros['subido.bin']));
+  igual('el fichero subido tiene sus bytes', subido.toString('hex'), Buffer.from(guardado).toString('hex'));
+  await pagina.selectOption('#eleccion', 'grabarArchivoTexto');
+  await pagina.click('#ejecutar');
+  await pagina.waitForFunction(() => window.cuaderno.estado !== null);
+  const fila = (nombre) => pagina.locator(`#ficheros li[data-fichero="${nombre}"]`);
+  await fila('subido.bin').getByRole('button', { name: 'Ver' }).click();
+  const bytes = await fila('subido.bin').locator('pre').textContent();
+  igual('un binario se ve como bytes', true, bytes.startsWith('00000000  00 07 0e 15 1c 23 2a 31'));
+  await fila('TestTexto').getByRole('button', { name: 'Ver' }).click();
+  const texto = await fila('TestTexto').locator('pre').textContent();
+  const referencia = await pagina.evaluate(() => new TextDecoder('windows-1252').decode(window.cuaderno.ficheros.TestTexto));
+  igual('un fichero de texto se ve como texto', referencia, texto);
+  const [descarga] = await Promise.all([pagina.waitForEvent('download'), fila('TestTexto').getByRole('link', { name: 'Descargar' }).click()]);
+  const descargado = readFileSync(await descarga.path());
+  comprobarBytes('el fichero descargado es el que escribió', ficheroFrente('archivosdemo', 'TestTexto', 'ficheros/escrito/TestTexto', descargado));
+  await fila('subido.bin').getByRole('button', { name: 'Borrar' }).click();
+  igual('borrar uno deja los demás', '["TestTexto"]', await pagina.evaluate(() => JSON.stringify(Object.keys(window.cuaderno.ficheros))));
+  await pagina.selectOption('#eleccion', '');
+  await pagina.click('#ejecutar');
+  await pagina.waitForFunction(() => window.cuaderno.quieto);
+  const parado = await pagina.evaluate(() => ({
+    todos: document.querySelector('#borrar').disabled,
+    subir: document.querySelector('#subir').disabled,
+    uno: document.querySelector('#ficheros li[data-fichero="TestTexto"] button:last-of-type').disabled,
+    porque: document.querySelector('.ficheros').textContent.includes('Con el programa en marcha son suyos'),
+  }));
+  igual('en marcha, nada se borra ni se sube, y la página dice por qué', '{"todos":true,"subir":true,"uno":true,"porque":true}', JSON.stringify(parado));
+  await pagina.click('#parar');
+  await pagina.click('#borrar');
+}
+
+// Las direcciones cambian en cada ejecución y son más cortas en WebAssembly:
+// cada una pasa a ser un nombre por orden de aparición, en la página y en el
+// terminal (los enteros de siete cifras o más y los 0x con cuatro cifras
+// hexadecimales o más).
+function sinDirecciones(texto) {
+  const nombres = new Map();
+  return texto.replace(/0x[0-9a-fA-F]{4,}|[0-9]{7,}/g, (d) => {
+    if (!nombres.has(d)) nombres.set(d, `@${nombres.size + 1}`);
+    return nombres.get(d);
+  });
+}
+
+// Como muestra un texto el terminal: sin blancos al final de cada línea ni
+// líneas vacías al final.
+const comoPantalla = (texto) => texto.replace(/ +$/gm, '').replace(/\s+$/, '');
+
+// Cada bloque sh del capítulo tiene su botón o dice que necesita el terminal
+// del ordenador. Cada botón ejecuta su orden en el terminal de la página, en
+// una carpeta vacía como la de herramientas/paginas, y lo que escribe en la
+// salida estándar, como lo muestra el terminal, es el bloque text de debajo
+// (la salida de error también sale en el terminal, pero el bloque no la
+// lleva).
+async function probarOrdenes(pagina) {
+  const bloques = await pagina.$$eval('article>pre>code.language-sh', (c) =>
+    c.map((e) => {
+      const siguiente = e.closest('.con-orden') ?? e.parentElement.nextElementSibling;
+      return siguiente?.matches?.('.con-orden, .nota-orden') ?? false;
+    }),
+  );
+  if (!bloques.length) return;
+  console.log('Las órdenes del capítulo:');
+  igual('cada bloque sh tiene su botón o su nota', bloques.length, bloques.filter(Boolean).length);
+  const botones = await pagina.$$('.ejecutar-orden');
+  for (const boton of botones) {
+    const { orden, esperado } = await boton.evaluate((b) => {
+      const pre = b.previousElementSibling;
+      let siguiente = b.parentElement.nextElementSibling;
+      while (siguiente && !siguiente.matches('pre,.con-orden')) siguiente = siguiente.nextElementSibling;
+      const texto = siguiente?.matches('pre') && siguiente.querySelector('code.language-text');
+      return { orden: pre.textContent.trim(), esperado: texto ? texto.textContent : null };
+    });
+    if (esperado === null) continue;
+    await pagina.evaluate(() => {
+      window.cuaderno.parar(false);
+      window.cuaderno.borrarFicheros();
+    });
+    await boton.click();
+    await pagina.waitForFunction(() => window.cuaderno.estado !== null && window.cuaderno.pendientes === 0, null, { timeout: 20000 });
+    const pantalla = await enTerminal(pagina, await salidaDe(pagina));
+    comprobarPantalla(`«${orden}» muestra el bloque de debajo`, sinDirecciones(comoPantalla(esperado)), sinDirecciones(comoPantalla(pantalla)));
+  }
+  await pagina.evaluate(() => window.cuaderno.borrarFicheros());
+}
+
+// El código de la página: los mismos ficheros de C++ que el capítulo tiene en
+// el repositorio (sus pruebas, no), con los mismos caracteres.
+async function probarFuentes(pagina, programa) {
+  console.log('El código del capítulo:');
+  const enPagina = await pagina.$$eval('pre[data-fichero]', (p) => p.map((e) => [e.dataset.fichero, e.textContent]));
+  const carpeta = join(raiz, programa);
+  const enRepositorio = readdirSync(carpeta, { withFileTypes: true })
+    .filter((e) => e.isFile() && /\.(cpp|h)$/.test(e.name))
+    .map((e) => e.name)
+    .sort();
+  igual('los ficheros', enRepositorio.join(' '), enPagina.map(([n]) => n).join(' '));
+  for (const [nombre, texto] of enPagina) {
+    const ruta = join(carpeta, nombre);
+    if (existsSync(ruta)) igual(`${nombre} es el del repositorio`, true, texto === readFileSync(ruta, 'utf8'));
+  }
 }
 
 async function probar(navegador, direccion, programa) {
+  if (programa === 'paginas') return probarPaginas(navegador, direccion);
+  if (programa === 'sin-red') return probarSinRed(navegador);
   const contexto = await navegador.newContext({ viewport: { width: 1400, height: 900 } });
   const pagina = await contexto.newPage();
   pagina.on('pageerror', (e) => {
@@ -212,9 +576,16 @@ async function probar(navegador, direccion, programa) {
   if (programa === 'terminal') {
     await pagina.goto(`${direccion}punterosdemo.html`);
     await probarTerminal(pagina);
+    await pagina.setViewportSize({ width: 390, height: 844 });
+    await pagina.goto(`${direccion}raizdemo.html`);
+    await probarTeclado(pagina);
   } else {
     await pagina.goto(`${direccion}${programa}.html`);
+    await probarFuentes(pagina, programa);
+    await probarDescripciones(pagina, programa);
+    await probarOrdenes(pagina);
     for (const caso of casosDe(programa)) await ejecutarCaso(pagina, programa, caso);
+    if (programa === 'archivosdemo') await probarFicheros(pagina);
   }
   if (opciones.capturas) {
     mkdirSync(opciones.capturas, { recursive: true });
@@ -225,8 +596,8 @@ async function probar(navegador, direccion, programa) {
   await contexto.close();
 }
 
-if (!opciones.sitio || !opciones.comparador || !programas.length) {
-  console.error('Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA [--capturas DIR] PROGRAMA...');
+if (!opciones.sitio || !opciones.comparador || !opciones.nativos || !programas.length) {
+  console.error('Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA --nativos DIR [--capturas DIR] PROGRAMA...');
   process.exit(2);
 }
 const { servidor, direccion } = await servir(opciones.sitio, 0);

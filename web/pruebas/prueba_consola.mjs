@@ -9,17 +9,27 @@ import { test } from 'node:test';
 
 // Lo que la consola usa de xterm.js: escribe al momento.
 globalThis.Terminal = class {
+  static strings = {};
+  cols = 80;
+  rows = 24;
+  textarea = { setAttribute() {} };
   open() {}
   onData() {}
+  attachCustomKeyEventHandler() {}
   focus() {}
   write(texto, hecho) {
     hecho?.();
   }
 };
+// Y del navegador: una caja sin pantalla de `xterm` que medir.
+globalThis.ResizeObserver = class {
+  observe() {}
+};
+const caja = { querySelector: () => null };
 const { Consola } = await import('../pagina/consola.js');
 
 function consolaEnMarcha() {
-  const consola = new Consola(null, { capitulo: 'prueba', alCambiar: () => {} });
+  const consola = new Consola(caja, { capitulo: 'prueba', alCambiar: () => {} });
   consola.trabajador = { terminate() {} };
   return consola;
 }

@@ -19,8 +19,9 @@ import { arrancarServidor, carpetaTemporal } from './servidor_local.mjs';
 let construir;
 let enlaceDelSitio;
 let conAnclas;
+let ordenDeLaPagina;
 try {
-  ({ construir, enlaceDelSitio, conAnclas } = await import('../construir.mjs'));
+  ({ construir, enlaceDelSitio, conAnclas, ordenDeLaPagina } = await import('../construir.mjs'));
 } catch (e) {
   if (e.code !== 'ERR_MODULE_NOT_FOUND') throw e;
   console.log(`Sin las dependencias de web/ (ejecuta npm ci en web/): ${e.message}`);
@@ -69,6 +70,37 @@ const ENLACES = [
 for (const [enlace, esperado] of ENLACES) {
   test(`el enlace ${enlace} pasa a ser ${esperado}`, () => {
     assert.equal(enlaceDelSitio(enlace), esperado);
+  });
+}
+
+// Las órdenes de una página de raizdemo que su terminal ejecuta, y las que
+// necesitan el del ordenador (null).
+const ORDENES = [
+  ["printf '7\\n' | build/bin/raizdemo", { programa: 'raizdemo', argumentos: [], entrada: '7\n', latin1: false }],
+  [
+    "printf '2\\n3.5\\n' | build/bin/raizdemo-ejercicios ej01raiz",
+    { programa: 'raizdemo-ejercicios', argumentos: ['ej01raiz'], entrada: '2\n3.5\n', latin1: false },
+  ],
+  ['build/bin/raizdemo-ejercicios ej01raiz', { programa: 'raizdemo-ejercicios', argumentos: ['ej01raiz'], entrada: '', latin1: false }],
+  [
+    "printf 'ñ\\t\\\\%%\\n' | build/bin/latin1 build/bin/raizdemo-ejercicios ej02",
+    { programa: 'raizdemo-ejercicios', argumentos: ['ej02'], entrada: 'ñ\t\\%\n', latin1: true },
+  ],
+  ['# un comentario\nbuild/bin/raizdemo\n', { programa: 'raizdemo', argumentos: [], entrada: '', latin1: false }],
+  ['build/bin/raizdemo|head -n 3', null],
+  ['build/bin/raizdemo-ejercicios', null],
+  ['build/bin/raizdemo ej01raiz', null],
+  ['build/bin/tiposdemo-ejercicios ej02', null],
+  ["printf '%d\\n' 7 | build/bin/raizdemo", null],
+  ["printf '\\101' | build/bin/raizdemo", null],
+  ['make run PROGRAMA=raizdemo', null],
+  ['build/bin/raizdemo\nbuild/bin/raizdemo-ejercicios ej01raiz', null],
+  ['(build/bin/raizdemo)', null],
+];
+
+for (const [orden, esperado] of ORDENES) {
+  test(`la orden ${JSON.stringify(orden)} ${esperado ? 'se ejecuta en la página' : 'necesita el terminal del ordenador'}`, () => {
+    assert.deepEqual(ordenDeLaPagina(orden, 'raizdemo'), esperado);
   });
 }
 

@@ -117,3 +117,44 @@ test('un fichero que desaparece entre peticiones no detiene el servidor', async 
   assert.ok(vueltas > 10, `solo ${vueltas} vueltas`);
   assert.equal((await fetch(servidor.direccion)).status, 200);
 });
+
+// Una visita repetida: con la `ETag` de la primera respuesta, un 304 sin
+// cuerpo, con o sin gzip (cada forma con su etiqueta); tras cambiar el
+// fichero, la versión nueva entera.
+test('una petición repetida con su etiqueta recibe un 304, y un fichero cambiado, entero', async () => {
+  const fichero = join(sitio, 'repetido.json');
+  writeFileSync(fichero, '"uno"\n');
+  for (const codificacion of ['gzip', 'identity']) {
+    const pedir = (etiqueta) =>
+      fetch(new URL('repetido.json', servidor.direccion), {
+        headers: { 'Accept-Encoding': codificacion, ...(etiqueta ? { 'If-None-Match': etiqueta } : {}) },
+      });
+    writeFileSync(fichero, '"uno"\n');
+    const primera = await pedir();
+    assert.equal(primera.status, 200);
+    const etiqueta = primera.headers.get('etag');
+    assert.match(etiqueta, /^"[A-Za-z0-9_-]+"$/);
+    const segunda = await pedir(etiqueta);
+    assert.equal(segunda.status, 304);
+    assert.equal(await segunda.text(), '');
+    assert.equal(segunda.headers.get('etag'), etiqueta);
+    assert.equal(segunda.headers.get('cross-origin-embedder-policy'), 'require-corp');
+    assert.equal((await pedir(`"otra", W/${etiqueta}`)).status, 304);
+    assert.equal((await pedir('"otra"')).status, 200);
+    writeFileSync(fichero, '"dos"\n');
+    const tercera = await pedir(etiqueta);
+    assert.equal(tercera.status, 200);
+    assert.equal(await tercera.text(), '"dos"\n');
+    assert.notEqual(tercera.headers.get('etag'), etiqueta);
+  }
+  const gzip = await fetch(new URL('repetido.json', servidor.direccion), { headers: { 'Accept-Encoding': 'gzip' } });
+  const plano = await fetch(new URL('repetido.json', servidor.direccion), { headers: { 'Accept-Encoding': 'identity' } });
+  assert.notEqual(gzip.headers.get('etag'), plano.headers.get('etag'));
+});
+
+test('el icono del sitio se sirve como SVG', async () => {
+  writeFileSync(join(sitio, 'icono.svg'), '<svg xmlns="http://www.w3.org/2000/svg"/>\n');
+  const respuesta = await fetch(new URL('icono.svg', servidor.direccion));
+  assert.equal(respuesta.status, 200);
+  assert.equal(respuesta.headers.get('content-type'), 'image/svg+xml');
+});
