@@ -34,3 +34,22 @@ test:
 
 web:
 	@web/servir
+
+# Ejercicios con casos que se comprueban solos (ejercicios/PROGRAMA/N/).
+#
+#   make comprobar PROGRAMA=raizdemo EJERCICIO=1  construye el código y ejecuta
+#                                                 los casos del ejercicio
+#   make alumno                                   la copia del estudiante, sin
+#                                                 soluciones, en build/alumno/
+
+export EJERCICIO
+
+.PHONY: comprobar alumno
+
+# Sale con 0 si pasan todos los casos; si no, comprobar sale con 1 o 2, y
+# make, con 2.
+comprobar:
+	@herramientas/comprobar -- "$$PROGRAMA" "$$EJERCICIO"
+
+alumno:
+	@herramientas/alumno build/alumno
