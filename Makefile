@@ -41,10 +41,12 @@ web:
 #                                                 los casos del ejercicio
 #   make alumno                                   la copia del estudiante, sin
 #                                                 soluciones, en build/alumno/
+#   make paquete-windows                          los programas para Windows, en
+#                                                 un zip (build/paquete-windows/)
 
 export EJERCICIO
 
-.PHONY: comprobar alumno
+.PHONY: comprobar alumno paquete-windows
 
 # Sale con 0 si pasan todos los casos; si no, comprobar sale con 1 o 2, y
 # make, con 2.
@@ -53,3 +55,6 @@ comprobar:
 
 alumno:
 	@herramientas/alumno build/alumno
+
+paquete-windows:
+	@herramientas/paquete-windows
