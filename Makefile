@@ -63,3 +63,27 @@ test:
 
 web:
 	@web/servir
+
+# Ejercicios con casos que se comprueban solos (ejercicios/PROGRAMA/N/).
+#
+#   make comprobar PROGRAMA=raizdemo EJERCICIO=1  construye el código y ejecuta
+#                                                 los casos del ejercicio
+#   make alumno                                   la copia del estudiante, sin
+#                                                 soluciones, en build/alumno/
+#   make paquete-windows                          los programas para Windows, en
+#                                                 un zip (build/paquete-windows/)
+
+export EJERCICIO
+
+.PHONY: comprobar alumno paquete-windows
+
+# Sale con 0 si pasan todos los casos; si no, comprobar sale con 1 o 2, y
+# make, con 2.
+comprobar:
+	@herramientas/comprobar -- "$$PROGRAMA" "$$EJERCICIO"
+
+alumno:
+	@herramientas/alumno build/alumno
+
+paquete-windows:
+	@herramientas/paquete-windows
