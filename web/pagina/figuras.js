@@ -420,12 +420,17 @@ export function dondeViveCadaCosa(texto, opciones = {}) {
       (d) => d.es === 'direccion' && d.nombre === v.nombre && d.bloque === v.bloque && d.valor !== v.valor,
     );
     if (!dondeVive) continue;
+    // Para leerla: del puntero (pak) a lo que vive donde apunta (k), si la
+    // salida da también esa dirección con otro nombre.
+    const apuntado = vistas.find(
+      (d) => d.es === 'direccion' && d.valor === v.valor && d.nombre !== v.nombre,
+    );
     const f = {
       desde: dondeVive.valor,
       hasta: v.valor,
       nombre: v.nombre,
-      de: nombreVisible(dondeVive),
-      a: nombreVisible(v),
+      de: v.objeto ? `${v.nombre} (${v.objeto})` : v.nombre,
+      a: apuntado ? `${apuntado.nombre}${apuntado.objeto ? ` (${apuntado.objeto})` : ''}` : 'donde apunta',
       lineas: [dondeVive.linea, v.linea],
     };
     if (vistasFlechas.has(clave(f))) continue;
