@@ -3,8 +3,12 @@
 #
 #   make run PROGRAMA=clasesdemo                  construye y ejecuta un programa
 #   make run PROGRAMA=clasesdemo RUTINA=ej07...   una sola rutina, por su ejecutor
+#   make rutinas PROGRAMA=clasesdemo              las rutinas del ejecutor (también
+#                                                 make run PROGRAMA=... RUTINA=)
 #   make comparar PROGRAMA=clasesdemo [RUTINA=...] en qué difiere su salida de la
 #                                                 del cuaderno, línea a línea
+#   make figura PROGRAMA=memoriademo [RUTINA=...]  sus figuras en SVG, en su carpeta
+#                                                 de trabajo (necesita node)
 #   make test                                     construye y ejecuta todas las pruebas
 #   make web                                      el cuaderno en el navegador, en 127.0.0.1
 #
@@ -17,15 +21,40 @@
 
 export PROGRAMA RUTINA
 
-.PHONY: run comparar test
+.PHONY: run rutinas comparar figura test
+
+# «make run clasesdemo», olvidando «PROGRAMA=»: para make, clasesdemo es otro
+# objetivo. Los que no son órdenes de aquí llegan al lanzador, que dice qué
+# escribir; su regla vacía evita que make hable de ellos antes.
+SUELTOS := $(filter-out run rutinas comparar figura test web,$(MAKECMDGOALS))
+ifneq ($(filter run rutinas comparar figura,$(MAKECMDGOALS)),)
+ifneq ($(SUELTOS),)
+.PHONY: $(SUELTOS)
+$(SUELTOS):
+	@:
+endif
+endif
+export SUELTOS
+
+# «RUTINA=» sin nada, en la línea de órdenes, pide la lista de las rutinas.
+# Se mira su valor sin expandirlo: lo escrito no se ejecuta.
+LISTAR := $(if $(filter command line,$(origin RUTINA)),$(if $(value RUTINA),,--rutinas))
 
 run:
-	@herramientas/lanzar -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+	@herramientas/lanzar $(LISTAR) $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+
+rutinas:
+	@herramientas/lanzar --rutinas $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA"
 
 # Sale con 0 si la salida es la misma; si difiere, el lanzador sale con 1 y
 # make, como con toda orden que falla, con 2.
 comparar:
-	@herramientas/lanzar --comparar -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+	@herramientas/lanzar --comparar $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+
+# Las figuras de lo que hizo el programa, del mismo modo que make comparar
+# lo ejecuta: la vida de los objetos y dónde vive cada cosa.
+figura:
+	@herramientas/lanzar --figura $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
 
 test:
 	cmake --workflow --preset default

@@ -25,8 +25,8 @@ int noSePudoEscribir(const char* nombre) {
     return 4;
 }
 
-// <<, put y write solo llenan el buffer del flujo: un disco lleno no los hace
-// fallar a ellos, sino al vaciado del buffer en el fichero. Por eso, tras la
+// <<, put y write solo llenan el búfer del flujo: un disco lleno no los hace
+// fallar a ellos, sino al vaciado del búfer en el fichero. Por eso, tras la
 // última escritura, se vacía y se mira el flujo; y se vuelve a mirar tras
 // cerrar, que también puede fallar. Devuelve 0 si todo llegó al fichero, o 4
 // tras decir que no.
@@ -60,7 +60,7 @@ int grabarArchivoTexto() {
     if (archivo.fail()) {
         return noSePudoAbrir(ficheroTexto);
     }
-    // flush vacía el buffer del flujo en el fichero sin cerrarlo.
+    // flush vacía el búfer del flujo en el fichero sin cerrarlo.
     archivo << "Este es un texto...\n" << std::flush;
     archivo << "de prueba1...\n";
     archivo << "de prueba2...\n";
@@ -75,8 +75,8 @@ int leerArchivoTexto() {
         return noSePudoAbrir(ficheroTexto);
     }
     char str[50];
-    // eof se pregunta antes de leer: la lectura que halla el fin también se
-    // muestra, como una línea vacía.
+    // El error clásico: eof se pregunta antes de leer, así que la lectura que
+    // halla el fin también se muestra, como una línea vacía.
     while (!archivo.eof()) {
         archivo.getline(str, sizeof str);
         std::cout << str;
@@ -194,7 +194,7 @@ int accesoDirecto() {
     std::cout << "Encuentra este valor: " << c << "\n";
     archivo.seekp(pos, std::ios::beg);
     archivo.put('9');
-    // El '9' espera en el buffer: se vacía y se mira antes de releerlo, para no
+    // El '9' espera en el búfer: se vacía y se mira antes de releerlo, para no
     // anunciar como nuevo un valor que no llegó al fichero.
     archivo.flush();
     if (archivo.fail()) {

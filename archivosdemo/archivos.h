@@ -1,4 +1,4 @@
-// Ejercicios del capítulo 14: ficheros de texto y binarios en la carpeta de
+// Rutinas del capítulo 14: ficheros de texto y binarios en la carpeta de
 // trabajo. Cada rutina escribe primero su nombre, cierra su flujo antes de
 // volver y devuelve 0 si hizo su trabajo o 4 si no pudo abrir su fichero
 // (tras escribir "No se pudo abrir el archivo NOMBRE"). Los escritores y

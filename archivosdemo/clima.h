@@ -1,4 +1,4 @@
-// Un registro del tiempo con sus propios operadores de flujo (capítulo 14).
+// Los datos del tiempo, con sus propios operadores de flujo (capítulo 14).
 #ifndef ARCHIVOSDEMO_CLIMA_H
 #define ARCHIVOSDEMO_CLIMA_H
 
@@ -12,7 +12,7 @@ public:
           float visibilidad);
 
     // Escribe el informe "Datos actuales" con el formato vigente del flujo;
-    // empieza con un fin de línea. Recibe una copia: no cambia el original.
+    // empieza con un salto de línea. Recibe una copia: no cambia el original.
     friend std::ostream& operator<<(std::ostream& os, Clima c);
 
     // Pregunta cada valor en la salida estándar, sea cual sea el flujo del

@@ -2,7 +2,7 @@
 // C++ sin manejador sale de main como una excepción de JavaScript (un número
 // con -fexceptions, WebAssembly.Exception con -fwasm-exceptions), y el
 // módulo termina sin llamar a std::terminate: el manejador que instaló el
-// programa no corre y su aviso se pierde. Aquí se llama a std::terminate,
+// programa no se ejecuta y su aviso se pierde. Aquí se llama a std::terminate,
 // como haría el programa nativo tras deshacer la pila (el estándar deja
 // elegir si se deshace o no).
 (function() {

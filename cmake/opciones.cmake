@@ -1,16 +1,30 @@
 # Opciones y avisos de todo lo que se compila del cuaderno: los programas,
 # sus pruebas y las herramientas enlazan con estas bibliotecas INTERFACE.
 
-# Avisos: cualquier aviso detiene la compilación.
+# Avisos: cualquier aviso detiene la compilación, para que ninguno llegue al
+# cuaderno (make test, la integración continua, cada preset). La excepción
+# son los programas de CUADERNO_AVISOS_NO_FATALES, que pone el lanzador de
+# make run y make comparar con el que construye: quien prueba un cambio (una
+# variable que aún no usa) ve el aviso, en color, y ejecuta el programa
+# igual. Cada preset la vacía, así que make test vuelve a compilar ese
+# programa con los avisos como errores. Es una propiedad de cada destino, y
+# no una opción de todo el árbol, para que pasar de make run a make test
+# solo vuelva a compilar el programa de make run.
+set(CUADERNO_AVISOS_NO_FATALES "" CACHE STRING
+  "Programas cuyos avisos no detienen la compilación (los pone el lanzador de make run)")
+set(_como_errores $<NOT:$<BOOL:$<TARGET_PROPERTY:CUADERNO_AVISOS_NO_FATALES>>>)
 add_library(cuaderno_avisos INTERFACE)
 if(MSVC)
   # /W4 avisa también de lo que en GCC son -Wconversion (C4244, C4267) y
   # -Wshadow (C4456 a C4459), que no se piden a las lecciones: tiposdemo
   # enseña justo esas conversiones implícitas.
-  target_compile_options(cuaderno_avisos INTERFACE /W4 /WX
+  target_compile_options(cuaderno_avisos INTERFACE /W4 $<${_como_errores}:/WX>
     /wd4244 /wd4267 /wd4456 /wd4457 /wd4458 /wd4459)
 else()
-  target_compile_options(cuaderno_avisos INTERFACE -Wall -Wextra -Wpedantic -Werror)
+  # Con los avisos que no detienen, el color: la salida del compilador la
+  # recoge el lanzador, que quita los colores si no escribe en un terminal.
+  target_compile_options(cuaderno_avisos INTERFACE -Wall -Wextra -Wpedantic
+    $<IF:${_como_errores},-Werror,-fdiagnostics-color=always>)
 endif()
 
 # Avisos más estrictos de las herramientas (comparador, latin1, apoyo de las

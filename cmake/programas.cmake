@@ -24,6 +24,15 @@ function(cuaderno_programa nombre)
     install(TARGETS ${nombre}-ejercicios RUNTIME DESTINATION bin)
   endif()
 
+  # El programa que construye make run: sus avisos no detienen (opciones.cmake).
+  if(nombre IN_LIST CUADERNO_AVISOS_NO_FATALES)
+    set(_propios ${nombre}_lib ${nombre})
+    if(ARG_EJECUTOR)
+      list(APPEND _propios ${nombre}-ejercicios)
+    endif()
+    set_target_properties(${_propios} PROPERTIES CUADERNO_AVISOS_NO_FATALES ON)
+  endif()
+
   set(_fugas "")
   if(ARG_FUGAS_PREVISTAS)
     set(_fugas

@@ -69,8 +69,12 @@ function(cuaderno_pruebas_unitarias programa)
   if(_fugas)
     list(APPEND _propiedades ENVIRONMENT "${_fugas}")
   endif()
+  # Una prueba con tipos se nombra por su índice (ListaTest/3), no por el
+  # tipo entero: la línea de progreso de make test cabe en un terminal de 120
+  # columnas, y si falla, GoogleTest escribe el tipo (TypeParam).
   gtest_discover_tests(${_destino}
     TEST_PREFIX "${programa}."
+    NO_PRETTY_TYPES
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ${_propiedades})
 endfunction()
@@ -81,8 +85,8 @@ endfunction()
 #   [PALABRA valor]... [opciones del comparador...] -- destino [argumentos...]
 # Cada PALABRA (de la lista PALABRAS) es de CMake, puede repetirse y deja sus
 # valores en PREFIJO_PALABRA; lo demás antes de "--" va tal cual al
-# comparador (PREFIJO_OPCIONES), que es quien lo documenta (transcripcion
-# --ayuda); tras "--", PREFIJO_DESTINO es el ejecutable del cuaderno y
+# comparador (PREFIJO_OPCIONES), que es quien lo documenta
+# (`transcripcion --ayuda`); tras "--", PREFIJO_DESTINO es el ejecutable del cuaderno y
 # PREFIJO_ARGUMENTOS sus argumentos. Un valor vacío se perdería al formar la
 # orden: sin entrada se escribe sin ninguna opción de entrada.
 function(_cuaderno_separar prefijo palabras)
@@ -127,12 +131,12 @@ endfunction()
 # Un caso de CTest, PROGRAMA.CASO, que ejecuta con el comparador de
 # transcripciones el destino del cuaderno (el programa o su ejecutor) con sus
 # argumentos y compara lo que hace con lo que piden las opciones (--esperado,
-# --entrada, --estado...: transcripcion --ayuda las explica), que se le pasan
+# --entrada, --estado...: `transcripcion --ayuda` las explica), que se le pasan
 # tal cual; sus rutas relativas parten de la carpeta de la llamada. CMake
 # pone lo que solo él sabe: la ruta del destino, el envoltorio (emulador o
 # valgrind), el límite LIMITE (10 s por omisión), que también fija el tiempo
-# de CTest, las etiquetas (el programa, transcripcion y cada ETIQUETA) y el
-# entorno de los sanitizadores.
+# de CTest, las etiquetas (el programa, `transcripcion` y cada ETIQUETA), el
+# entorno de los sanitizadores y --diferencias con el nombre del caso.
 function(cuaderno_transcripcion programa caso)
   _cuaderno_separar(ARG "LIMITE;ETIQUETA" ${ARGN})
   if(NOT ARG_LIMITE)
@@ -150,10 +154,12 @@ function(cuaderno_transcripcion programa caso)
       list(APPEND _envoltorio --suppressions=${_supresiones})
     endif()
   endif()
+  # Si falla, las líneas que cambiaron, como en make comparar: tras un cambio
+  # del estudiante, lo que cambió y no la transcripción entera.
   set(_orden ${CUADERNO_ORDEN_TRANSCRIPCION} --relativo-a ${CMAKE_CURRENT_SOURCE_DIR}
-    --limite ${ARG_LIMITE})
+    --limite ${ARG_LIMITE} --diferencias ${programa}.${caso})
   # Un programa para Windows escribe CR LF en sus flujos de texto: el
-  # comparador lo lee como fin de línea, sin cambiar lo esperado.
+  # comparador lo lee como salto de línea, sin cambiar lo esperado.
   if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     list(APPEND _orden --destino windows)
   endif()

@@ -18,5 +18,5 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # arrancar el programa: con la salida cerrada, la escritura no falla, y el
 # aviso de la salida perdida y el estado 1 no pueden darse. Con la entrada
 # cerrada el programa lee el fin de la entrada, como ante el descriptor
-# cerrado: esos casos sí corren.
+# cerrado: esos casos sí se ejecutan.
 set(CUADERNO_CASOS_EXCLUIDOS "_salida_cerrada$")

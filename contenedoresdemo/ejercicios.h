@@ -1,6 +1,7 @@
-// Ejercicios del capítulo 15: contenedores, iteradores y algoritmos.
+// Rutinas del capítulo 15: contenedores, iteradores y algoritmos.
 // Cada listado copia el contenedor entero a un ostream_iterator de cout con
-// el delimitador " ": cada valor seguido de un blanco y ningún salto propio.
+// el delimitador " ": cada valor seguido de un blanco y ningún salto de línea
+// propio.
 #ifndef CONTENEDORESDEMO_EJERCICIOS_H
 #define CONTENEDORESDEMO_EJERCICIOS_H
 

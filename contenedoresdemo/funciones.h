@@ -1,4 +1,4 @@
-// Funciones que los ejercicios del capítulo 15 pasan a los algoritmos.
+// Funciones que las rutinas del capítulo 15 pasan a los algoritmos.
 #ifndef CONTENEDORESDEMO_FUNCIONES_H
 #define CONTENEDORESDEMO_FUNCIONES_H
 

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         cuaderno::Rutina{"ej0405", "Lee una palabra: if", cuaderno::llamar<ej0405>},
         cuaderno::Rutina{"ej0406", "Lee una palabra: if-else", cuaderno::llamar<ej0406>},
         cuaderno::Rutina{"ej0407", "Lee una palabra: if anidados", cuaderno::llamar<ej0407>},
-        cuaderno::Rutina{"ej0408", "Los operadores ||, && y ! con efectos laterales",
+        cuaderno::Rutina{"ej0408", "Los operadores ||, && y ! con efectos secundarios",
                          cuaderno::llamar<ej0408>},
         cuaderno::Rutina{"ej0409", "switch con break, un bucle y un if-else encadenado",
                          cuaderno::llamar<ej0409>},

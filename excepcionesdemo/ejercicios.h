@@ -1,4 +1,4 @@
-// Ejercicios del capítulo 13: excepciones.
+// Rutinas del capítulo 13: excepciones.
 #ifndef EXCEPCIONESDEMO_EJERCICIOS_H
 #define EXCEPCIONESDEMO_EJERCICIOS_H
 

@@ -9,10 +9,10 @@ namespace {
 
 const char* nombrePrograma = "";
 
-// El camino por omisión (std::abort) no vacía los buffers: en un tubo o un
-// fichero se perdería lo ya escrito. Aquí se vacían y se sale con un estado
-// de fallo, sin la señal de abort. Si ni así se pudo escribir la salida, se
-// dice también: una salida perdida no debe pasar inadvertida.
+// El camino por omisión (std::abort) no vacía el búfer de la salida: en una
+// tubería o un fichero se perdería lo ya escrito. Aquí se vacía y se sale con
+// un estado de fallo, sin la señal de abort. Si ni así se pudo escribir la
+// salida, se dice también: una salida perdida no debe pasar inadvertida.
 [[noreturn]] void terminarSinManejador() {
     std::cout.flush();
     const bool salidaPerdida = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;

@@ -1,4 +1,4 @@
-// Ejercicios del capítulo 12: herencia y tipos en tiempo de ejecución.
+// Rutinas del capítulo 12: herencia y tipos en tiempo de ejecución.
 #ifndef HERENCIADEMO_EJERCICIOS_H
 #define HERENCIADEMO_EJERCICIOS_H
 

@@ -5,20 +5,20 @@
 
 #include <iostream>
 
-// Las tres listas guardan sus elementos en un arreglo dentro del objeto, en
+// Las tres listas guardan sus elementos en una matriz dentro del objeto, en
 // el orden en que se agregan; cantidad dice cuántos están en uso. Los
 // huecos libres conservan lo que tenían. Agregar y desplazar usan la
 // asignación del tipo del elemento (la de Texto deja su línea).
 //
-// vacía(): true si no hay elementos.
-// llena(): true si cantidad es la capacidad.
-// agregar(x): false y sin cambios si está llena; si no, pone x al final.
-// eliminar(x): quita el primer elemento igual a x, corriendo un lugar hacia
-//   delante los que le siguen; true si quitó uno, false si la lista está
+// `vacia()`: true si no hay elementos.
+// `llena()`: true si cantidad es la capacidad.
+// `agregar(x)`: false y sin cambios si está llena; si no, pone x al final.
+// `eliminar(x)`: quita el primer elemento igual a x, desplazando un lugar
+//   hacia delante los que le siguen; true si quitó uno, false si la lista está
 //   vacía o ninguno es igual a x (la lista queda como estaba).
-// mostrar(): "Elemento i  valor x" por elemento en uso; nada si está vacía.
+// `mostrar()`: "Elemento i  valor x" por elemento en uso; nada si está vacía.
 
-// Las tres clases comparten estas operaciones sobre su arreglo.
+// Las tres clases comparten estas operaciones sobre su matriz.
 namespace listas {
 
 template <typename T>

@@ -46,7 +46,7 @@ int main() {
     Texto txt("Hola");
     ListaG<Texto> lst4;
     lst4.agregar(txt);
-    // Cada temporal muere al terminar su llamada.
+    // Cada temporal muere al terminar su sentencia.
     lst4.agregar(Texto("Chau"));
     lst4.agregar(Texto("Chau2"));
     lst4.agregar(Texto("Chau3"));
@@ -91,8 +91,8 @@ int main() {
     std::cin >> j;
 
     // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
-    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
-    // hasta vaciarlos.
+    // (printf, puts) guardan lo escrito en su búfer, y el fallo puede no verse
+    // hasta vaciarlo.
     std::cout.flush();
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "herenciademo: no se pudo escribir la salida est\xE1ndar\n";

@@ -13,7 +13,7 @@ public:
     // Escribe "Persona N caminando".
     virtual void caminar() const;
     // El número dado al constructor. Toda operación que escribe el número lo
-    // pide por aquí, con despacho virtual, y no lee el campo directamente.
+    // pide por aquí, con una llamada virtual, y no lee el campo directamente.
     virtual int getNumero() const;
 
 private:

@@ -52,8 +52,8 @@ Texto& Texto::operator=(const Texto& otro) {
 }
 
 void Texto::modificarTexto(const Texto& otro) {
-    // Liberar antes de copiar leería memoria ya liberada cuando otro es
-    // este mismo objeto.
+    // Liberar antes de copiar leería memoria ya liberada cuando otro es el
+    // propio objeto.
     reemplazar(otro);
     std::cout << "Clase Texto: modificarTexto\n";
 }

@@ -38,8 +38,8 @@ public:
     friend std::ostream& operator<<(std::ostream& salida, const Texto& t);
 
 private:
-    // Copia primero el texto del otro y solo después libera el propio: así
-    // sirve aunque el otro sea este mismo objeto.
+    // Copia primero el texto del otro y solo después libera el suyo: así sirve
+    // también cuando el otro es este objeto.
     void reemplazar(const Texto& otro);
 
     // Longitud del texto más el terminador.

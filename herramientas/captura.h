@@ -14,8 +14,8 @@
 
 namespace cuaderno {
 
-// Mientras vive, lo escrito en std::cout queda en un buffer propio; al
-// destruirse devuelve a std::cout su buffer original.
+// Mientras vive, lo escrito en std::cout queda en un búfer propio; al
+// destruirse devuelve a std::cout su búfer original.
 class CapturaCout {
 public:
     CapturaCout() : anterior_(std::cout.rdbuf(buffer_.rdbuf())) {}
@@ -26,7 +26,7 @@ public:
     // Lo escrito hasta ahora.
     std::string texto() const { return buffer_.str(); }
 
-    // Lo escrito hasta ahora, y vacía el buffer.
+    // Lo escrito hasta ahora, y vacía el búfer.
     std::string tomar() {
         std::string t = buffer_.str();
         buffer_.str({});
@@ -83,7 +83,7 @@ inline std::FILE* abrirFicheroTemporal() {
 }
 
 // Mientras vive, std::cin lee del texto dado, empezando sin estados de
-// error; al destruirse recupera su buffer y su estado anteriores.
+// error; al destruirse recupera su búfer y su estado anteriores.
 class EntradaCin {
 public:
     explicit EntradaCin(const std::string& texto)

@@ -1,5 +1,5 @@
 // Windows-1252 y UTF-8, en los dos sentidos, para latin1. Los programas del
-// cuaderno escriben Windows-1252 (la "ó" es el byte 0xF3, el "€" el 0x80); una
+// cuaderno escriben Windows-1252 (la "ó" es el byte 0xF3, el "€" el 0x80); un
 // terminal UTF-8 necesita otros bytes para las mismas letras.
 #ifndef CUADERNO_CODIFICACION_H
 #define CUADERNO_CODIFICACION_H
@@ -16,7 +16,7 @@ namespace cuaderno {
 
 // El carácter que no existe: lo que se muestra por cada uno de los cinco
 // bytes que Windows-1252 deja sin definir (0x81, 0x8D, 0x8F, 0x90 y 0x9D).
-// Se ve en la terminal y no la gobierna, como sí haría un control C1.
+// Se ve en el terminal y no lo gobierna, como sí haría un control C1.
 inline constexpr std::uint32_t kSinCaracter = 0xFFFD;
 
 // Lo que da Windows-1252 a los bytes de 0x80 a 0x9F, donde Latin-1 pone
@@ -83,8 +83,11 @@ inline std::size_t largoDeSecuencia(unsigned char c) {
     return 0;
 }
 
-// El carácter de una secuencia de dos o más bytes, o nada si alguno de los
-// que siguen al primero no es de continuación.
+// El carácter de una secuencia de dos a cuatro bytes, o nada si no es UTF-8
+// válido: alguno de los que siguen al primero no es de continuación, la
+// forma es más larga que la más corta del carácter, o el valor es una
+// mitad de un par sustituto o pasa de U+10FFFF. Una forma larga valdría
+// para colar un control: C0 83 sería el 0x03, Ctrl+C.
 inline std::optional<std::uint32_t> caracterDeSecuencia(std::string_view secuencia) {
     const auto primero = static_cast<unsigned char>(secuencia[0]);
     std::uint32_t punto = primero & (0x7Fu >> secuencia.size());
@@ -94,6 +97,11 @@ inline std::optional<std::uint32_t> caracterDeSecuencia(std::string_view secuenc
             return std::nullopt;
         punto = (punto << 6) | (s & 0x3Fu);
     }
+    // El menor carácter de cada largo: 2 bytes, 0x80; 3, 0x800; 4, 0x10000.
+    constexpr std::array<std::uint32_t, 5> kMenor = {0, 0, 0x80, 0x800, 0x10000};
+    const bool sustituto = punto >= 0xD800 && punto <= 0xDFFF;
+    if (punto < kMenor[secuencia.size()] || sustituto || punto > 0x10FFFF)
+        return std::nullopt;
     return punto;
 }
 
@@ -104,7 +112,8 @@ inline std::optional<std::uint32_t> caracterDeSecuencia(std::string_view secuenc
 class HaciaWindows1252 {
 public:
     // Un carácter sin byte en Windows-1252 se da como '?'; un byte que no
-    // forma UTF-8 válido pasa tal cual (quizá la terminal no es UTF-8).
+    // forma UTF-8 válido pasa tal cual (quizá el terminal no es UTF-8). Así
+    // un byte de control solo llega si se tecleó ese mismo byte.
     std::string convertir(std::string_view datos) {
         pendiente_.append(datos);
         std::string r;
@@ -129,7 +138,8 @@ public:
         return r;
     }
 
-    // Lo que quedó a medias, tal cual: la entrada terminó.
+    // Lo que quedó a medias al terminar la entrada, tal cual, como todo byte
+    // que no forma UTF-8 válido: no se pierde nada de lo leído.
     std::string terminar() { return std::exchange(pendiente_, std::string()); }
 
 private:

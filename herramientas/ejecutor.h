@@ -1,5 +1,6 @@
-// Despacho de los ejecutores NOMBRE-ejercicios: ejecutan una sola rutina de
-// ejercicios tal como la llama el programa, sin cabecera ni pausa final.
+// La tabla común de los ejecutores NOMBRE-ejercicios: ejecutan una sola
+// rutina del capítulo tal como la llama el programa, sin cabecera ni pausa
+// final.
 #ifndef CUADERNO_EJECUTOR_H
 #define CUADERNO_EJECUTOR_H
 
@@ -31,7 +32,7 @@ int llamar() {
 
 // Devuelve el estado de la rutina si su salida estándar se escribió entera;
 // si no, avisa en una línea de la salida de error y devuelve 1: una ejecución
-// cuya salida se perdió no es un éxito. stdio guarda lo escrito en su buffer,
+// cuya salida se perdió no es un éxito. stdio guarda lo escrito en su búfer,
 // así que el fallo puede no verse hasta vaciarlo.
 inline int comprobarSalida(std::string_view programa, int estado) {
     std::cout.flush();

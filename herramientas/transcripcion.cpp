@@ -1,4 +1,4 @@
-// transcripcion: ejecuta un programa del cuaderno en una carpeta temporal
+// `transcripcion`: ejecuta un programa del cuaderno en una carpeta temporal
 // nueva, con una entrada estándar dada, y compara toda su salida estándar y su
 // estado de salida con la transcripción esperada. El uso completo está en
 // textoDeUso, y es lo que escribe --ayuda.
@@ -26,15 +26,18 @@
 #include <utility>
 #include <vector>
 
-#include "codificacion.h"
+#include "comparacion.h"
 #include "proceso.h"
 
 namespace fs = std::filesystem;
+using cuaderno::Diferencia;
+using cuaderno::Formato;
+using cuaderno::Pieza;
 
 namespace {
 
 constexpr const char* textoDeUso =
-    R"(uso: transcripcion [opciones] -- programa [argumentos...]
+    R"(Uso: transcripcion [opciones] -- programa [argumentos...]
 
   --esperado F...        salida estándar esperada: la concatenación de los
                          ficheros dados; sin ella, ninguna salida
@@ -42,21 +45,23 @@ constexpr const char* textoDeUso =
                          que no haya informes de los sanitizadores
   --entrada TEXTO        entrada estándar, con los escapes \n, \t, \\ y \xHH
   --entrada-fichero F    entrada estándar, los bytes de F tal cual
-  --entrada-aleatoria S:N  N bytes cualesquiera, los bajos de las primeras
-                         salidas del mt19937 de semilla S (el estándar fija
-                         esa sucesión: los mismos en toda plataforma)
+  --entrada-aleatoria S:N  N bytes cualesquiera (como mucho 16 MiB), los
+                         bajos de las primeras salidas del mt19937 de
+                         semilla S (el estándar fija esa sucesión: los
+                         mismos en toda plataforma)
                          (varias entradas se concatenan en el orden dado; sin
                          ninguna, la entrada está vacía: fin de la entrada
                          en la primera lectura)
   --entrada-cerrada      el descriptor 0 cerrado
   --estado N             estado de salida esperado (0 por omisión)
   --senal N              se espera que termine por la señal N
-  --fichero F...         copia cada F en la carpeta de trabajo antes
+  --fichero F...         copia cada F en la carpeta de trabajo antes de
+                         ejecutar el programa (dos F no pueden llamarse igual)
   --comprobar NOMBRE=F...  al terminar, el fichero NOMBRE de la carpeta de
-                         trabajo debe contener lo que describe F, byte a
-                         byte (un fichero binario)
+                         trabajo (una ruta relativa, sin ..) debe contener
+                         lo que describe F, byte a byte (un fichero binario)
   --comprobar-texto NOMBRE=F...  igual, para un fichero de texto: en Windows,
-                         CR LF vale como fin de línea
+                         CR LF vale como salto de línea
   --destino SISTEMA      el sistema para el que se construyó el programa:
                          posix (por omisión) o windows; en windows, CR LF
                          vale como \n en la salida estándar, en la de error
@@ -64,18 +69,21 @@ constexpr const char* textoDeUso =
                          siendo un byte más)
   --relativo-a CARPETA   las rutas relativas de las demás opciones parten de
                          CARPETA (por omisión, de la carpeta actual)
-  --limite S             segundos que puede durar (10 por omisión)
+  --limite S             segundos que puede durar (10 por omisión; al
+                         menos 1)
   --salida-llena         la salida estándar va a /dev/full (toda escritura
                          falla); no hay salida que comparar
   --salida-cerrada       el descriptor 1 cerrado; tampoco hay que comparar
   --sin-comparar         no se compara la salida estándar: solo el estado, el
                          tiempo y los informes de los sanitizadores
-  --entrada-tras N       la entrada llega por un tubo, y solo cuando la
+  --entrada-tras N       la entrada llega por una tubería, y solo cuando la
                          salida ya coincide con los N primeros ficheros
                          esperados: el aviso sale antes de leer, y el
                          programa espera y lee su entrada
   --envoltorio X         antepone la palabra X a la orden (se repite para
                          cada palabra): un emulador o valgrind, por ejemplo
+  --guardar-salida F     escribe en F, tal cual, lo que el programa escribió
+                         en su salida estándar, coincida o no
   --diferencias TÍTULO   en lugar del informe, si algo no coincide, escribe en
                          la salida estándar, en UTF-8, TÍTULO y la entrada, y
                          las líneas que difieren, con dos de contexto: con -
@@ -96,12 +104,19 @@ Formato de los ficheros esperados: bytes tal cual, salvo los escapes \xHH
               otro puede reutilizarlo)
   {{*}}       una dirección o un número cualquiera, sin condiciones
 Un número decimal puede llevar signo menos (una distancia entre direcciones).
+Un marcador sin nombre, {{}}, es un error de la orden.
 Los ficheros de --comprobar y --comprobar-texto son bytes con los mismos
 escapes, sin marcadores.
 
-Sale con 0 si todo coincide; con 1 si no, explicando la diferencia; con 2 si
-la orden está mal (una opción desconocida, un valor no válido, un fichero que
-no existe), con una línea en la salida de error.
+De cada salida del programa se recogen como mucho 16 MiB: si escribe más (un
+bucle sin fin, por ejemplo), se le detiene y se dice en una línea. Si el
+comparador recibe SIGINT, SIGTERM o SIGHUP, detiene el programa, borra su
+carpeta temporal y termina por esa señal.
+
+Sale con 0 si todo coincide; con 1 si no, explicando la diferencia (también si
+el programa no se pudo ejecutar); con 2 si la orden está mal (una opción
+desconocida, un valor no válido, un fichero que no existe), con una línea en
+la salida de error.
 )";
 
 // Un error de la orden: termina con el estado de uso, 2.
@@ -111,13 +126,29 @@ struct ErrorDeUso : std::runtime_error {
 
 constexpr int estadoDeUso = 2;
 
+// Todo el fichero; si no se puede leer (no existe, es una carpeta), un error
+// de uso.
 std::string leerFichero(const fs::path& ruta) {
+    std::error_code error;
+    if (fs::is_directory(ruta, error))
+        throw ErrorDeUso("no se puede leer " + ruta.string() + ": es una carpeta");
     std::ifstream f(ruta, std::ios::binary);
-    if (!f) {
+    if (!f)
+        throw ErrorDeUso("no se puede leer " + ruta.string());
+    try {
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    } catch (const std::ios_base::failure&) {
         throw ErrorDeUso("no se puede leer " + ruta.string());
     }
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
+
+// Cuántos bytes puede pedir --entrada-aleatoria: como la salida que se
+// recoge, más que cualquier prueba, y sin agotar la memoria.
+constexpr std::size_t maxEntradaAleatoria = cuaderno::kLimiteDeSalidaPorOmision;
+
+// Cómo se nombra el límite de salida en los mensajes.
+constexpr const char* limiteDeSalida = "16 MiB";
+static_assert(cuaderno::kLimiteDeSalidaPorOmision == std::size_t{16} << 20U);
 
 // Un número entero, sin nada detrás; si no, un error de uso.
 template <typename Entero>
@@ -131,507 +162,23 @@ Entero leerNumero(const std::string& texto, const std::string& opcion) {
     return n;
 }
 
-int valorHex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// Una pieza de lo esperado: bytes literales o un marcador de dirección.
-struct Pieza {
-    bool marcador;
-    std::string texto;  // los bytes, o el nombre del marcador
-    int ambito = 0;     // el fichero esperado del que viene
-};
-
-// Cómo se lee un texto con escapes: los ficheros esperados llevan marcadores;
-// los de --comprobar, no; la entrada de --entrada admite además \n y \t.
-enum class Formato { esperado, fichero, entrada };
-
-// Lee el escape que empieza en fuente[i] (una barra) y lo añade a literal;
-// devuelve cuántos caracteres ocupa.
-std::size_t leerEscape(const std::string& fuente, std::size_t i, Formato formato,
-                       std::string& literal) {
-    const char s = i + 1 < fuente.size() ? fuente[i + 1] : '\0';
-    if (s == 'x' && i + 3 < fuente.size() && valorHex(fuente[i + 2]) >= 0 &&
-        valorHex(fuente[i + 3]) >= 0) {
-        literal += static_cast<char>(valorHex(fuente[i + 2]) * 16 + valorHex(fuente[i + 3]));
-        return 4;
-    }
-    if (s == '\\' || s == '{') {
-        literal += s;
-        return 2;
-    }
-    if (formato == Formato::entrada && (s == 'n' || s == 't')) {
-        literal += s == 'n' ? '\n' : '\t';
-        return 2;
-    }
-    throw ErrorDeUso("escape desconocido: \\" + std::string(1, s));
-}
-
-// Decodifica un texto con escapes (y, en lo esperado, marcadores) en piezas.
-std::vector<Pieza> decodificar(const std::string& fuente, Formato formato) {
-    std::vector<Pieza> piezas;
-    std::string literal;
-    std::size_t i = 0;
-    while (i < fuente.size()) {
-        if (fuente[i] == '\\') {
-            i += leerEscape(fuente, i, formato, literal);
-        } else if (formato == Formato::esperado && fuente.compare(i, 2, "{{") == 0) {
-            const std::size_t fin = fuente.find("}}", i + 2);
-            if (fin == std::string::npos) {
-                throw ErrorDeUso("marcador sin cerrar en lo esperado");
-            }
-            if (!literal.empty()) {
-                piezas.push_back({false, std::exchange(literal, {})});
-            }
-            piezas.push_back({true, fuente.substr(i + 2, fin - i - 2)});
-            i = fin + 2;
-        } else {
-            literal += fuente[i++];
-        }
-    }
-    if (!literal.empty()) {
-        piezas.push_back({false, literal});
-    }
-    return piezas;
-}
-
-std::string unir(const std::vector<Pieza>& piezas) {
-    std::string s;
-    for (const Pieza& p : piezas)
-        s += p.texto;
-    return s;
-}
-
-// Cifras de un puntero de MSVC: 16 hexadecimales en mayúsculas, sin 0x.
-constexpr std::size_t cifrasPunteroMsvc = 16;
-
-bool esHexMayuscula(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
-// Si en pos empieza un puntero con el formato de MSVC: exactamente 16 cifras,
-// ni una más.
-bool esPunteroMsvc(const std::string& s, std::size_t pos) {
-    if (pos + cifrasPunteroMsvc > s.size())
-        return false;
-    const auto inicio = s.begin() + static_cast<std::ptrdiff_t>(pos);
-    const auto fin = inicio + static_cast<std::ptrdiff_t>(cifrasPunteroMsvc);
-    return std::all_of(inicio, fin, esHexMayuscula) && (fin == s.end() || valorHex(*fin) < 0);
-}
-
-// Longitud de la dirección (o del número con signo) que empieza en pos, o 0
-// si no hay ninguna.
-std::size_t longitudDireccion(const std::string& s, std::size_t pos) {
-    if (s.compare(pos, 5, "(nil)") == 0)
-        return 5;
-    if (esPunteroMsvc(s, pos))
-        return cifrasPunteroMsvc;
-    if (s.compare(pos, 2, "0x") == 0 && pos + 2 < s.size() && valorHex(s[pos + 2]) >= 0) {
-        std::size_t fin = pos + 2;
-        while (fin < s.size() && valorHex(s[fin]) >= 0)
-            ++fin;
-        return fin - pos;
-    }
-    const std::size_t inicio = pos < s.size() && s[pos] == '-' ? pos + 1 : pos;
-    std::size_t fin = inicio;
-    while (fin < s.size() && s[fin] >= '0' && s[fin] <= '9')
-        ++fin;
-    return fin == inicio ? 0 : fin - pos;
-}
-
-// Dónde deja de coincidir la salida, y por qué.
-struct Diferencia {
-    std::size_t pos;
-    std::string motivo;
-};
-
-// Los valores que van tomando los marcadores con nombre.
-class Marcadores {
-public:
-    // Nada si el marcador p puede valer valor; si no, el motivo.
-    std::optional<std::string> asignar(const Pieza& p, const std::string& valor) {
-        if (p.texto == "*")
-            return std::nullopt;
-        auto [it, nuevo] = valores_.emplace(p.texto, valor);
-        if (!nuevo && it->second != valor) {
-            return "{{" + p.texto + "}} vale " + valor + " aquí y " + it->second + " antes";
-        }
-        std::set<std::string>& delFichero = usados_[p.ambito];
-        delFichero.insert(p.texto);
-        for (const std::string& nombre : delFichero) {
-            if (nombre != p.texto && valores_[nombre] == valor) {
-                std::string motivo = "{{" + p.texto + "}} y {{" + nombre;
-                motivo += "}} deberían ser distintas y valen " + valor;
-                return motivo;
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::map<std::string, std::string> valores_;
-    std::map<int, std::set<std::string>> usados_;  // nombres de cada fichero
-};
-
-// Compara la salida con las piezas esperadas: nada si coincide.
-std::optional<Diferencia> comparar(const std::vector<Pieza>& esperado, const std::string& salida) {
-    Marcadores marcadores;
-    std::size_t pos = 0;
-    for (const Pieza& p : esperado) {
-        if (!p.marcador) {
-            const auto hasta =
-                std::mismatch(p.texto.begin(), p.texto.end(),
-                              salida.begin() + static_cast<std::ptrdiff_t>(pos), salida.end());
-            pos += static_cast<std::size_t>(hasta.first - p.texto.begin());
-            if (hasta.first != p.texto.end())
-                return Diferencia{pos, "los bytes difieren"};
-            continue;
-        }
-        const std::size_t n = longitudDireccion(salida, pos);
-        if (n == 0)
-            return Diferencia{pos, "se esperaba una dirección {{" + p.texto + "}}"};
-        if (auto motivo = marcadores.asignar(p, salida.substr(pos, n)))
-            return Diferencia{pos, *motivo};
-        pos += n;
-    }
-    if (pos < salida.size())
-        return Diferencia{pos, "sobra salida"};
-    return std::nullopt;
-}
-
-void anadirEscape(std::string& r, unsigned char c) {
-    static constexpr const char* cifras = "0123456789ABCDEF";
-    r += "\\x";
-    r += cifras[c >> 4U];
-    r += cifras[c & 15U];
-}
-
-// Texto legible de unos bytes: los no imprimibles, como escapes.
-std::string visible(const std::string& s) {
-    std::string r;
-    for (const char letra : s) {
-        const auto c = static_cast<unsigned char>(letra);
-        if (c == '\n') {
-            r += "\\n\n";
-        } else if (c == '\\') {
-            r += "\\\\";
-        } else if (c >= 0x20 && c < 0x7F) {
-            r += static_cast<char>(c);
-        } else {
-            anadirEscape(r, c);
-        }
-    }
-    return r;
-}
-
-// Unos bytes de un programa, legibles en UTF-8: las letras de Windows-1252
-// en UTF-8; los de control (salvo el tabulador) y los que la tabla no
-// define, como \xHH.
-std::string legible(const std::string& s) {
-    std::string r;
-    for (const char letra : s) {
-        const auto c = static_cast<unsigned char>(letra);
-        const std::uint32_t alto = c >= 0x80 && c < 0xA0 ? cuaderno::kAltos[c - 0x80U] : 0;
-        if (c == '\t' || (c >= 0x20 && c < 0x7F)) {
-            r += letra;
-        } else if (c >= 0xA0) {
-            cuaderno::anadirUtf8(r, c);
-        } else if (alto != 0 && alto != cuaderno::kSinCaracter) {
-            cuaderno::anadirUtf8(r, alto);
-        } else {
-            anadirEscape(r, c);
-        }
-    }
-    return r;
-}
-
-// Las diferencias línea a línea, para quien edita un programa.
-
-// Una línea esperada: sus piezas sin el \n, y si lo lleva.
-struct LineaEsperada {
-    std::vector<Pieza> piezas;
-    bool conFin = false;
-};
-
-// Una línea obtenida: sus bytes sin el \n, y si lo lleva.
-struct LineaObtenida {
-    std::string texto;
-    bool conFin = false;
-};
-
-std::vector<LineaEsperada> lineasEsperadas(const std::vector<Pieza>& piezas) {
-    std::vector<LineaEsperada> lineas(1);
-    for (const Pieza& p : piezas) {
-        if (p.marcador) {
-            lineas.back().piezas.push_back(p);
-            continue;
-        }
-        std::size_t desde = 0;
-        for (std::size_t fin = p.texto.find('\n'); fin != std::string::npos;
-             fin = p.texto.find('\n', desde)) {
-            if (fin > desde)
-                lineas.back().piezas.push_back(
-                    {false, p.texto.substr(desde, fin - desde), p.ambito});
-            lineas.back().conFin = true;
-            lineas.emplace_back();
-            desde = fin + 1;
-        }
-        if (desde < p.texto.size())
-            lineas.back().piezas.push_back({false, p.texto.substr(desde), p.ambito});
-    }
-    // Tras el último \n no empieza ninguna línea.
-    if (lineas.back().piezas.empty())
-        lineas.pop_back();
-    return lineas;
-}
-
-std::vector<LineaObtenida> lineasObtenidas(const std::string& s) {
-    std::vector<LineaObtenida> lineas;
-    std::size_t desde = 0;
-    while (desde < s.size()) {
-        const std::size_t fin = s.find('\n', desde);
-        if (fin == std::string::npos) {
-            lineas.push_back({s.substr(desde), false});
-            break;
-        }
-        lineas.push_back({s.substr(desde, fin - desde), true});
-        desde = fin + 1;
-    }
-    return lineas;
-}
-
-// Una línea casa con otra como en la comparación entera, salvo que cada
-// marcador solo se compara con los de su misma línea.
-bool casan(const LineaEsperada& e, const LineaObtenida& o) {
-    return e.conFin == o.conFin && !comparar(e.piezas, o.texto).has_value();
-}
-
-std::string legible(const LineaEsperada& e) {
-    std::string r;
-    for (const Pieza& p : e.piezas)
-        r += p.marcador ? "{{" + p.texto + "}}" : legible(p.texto);
-    return r;
-}
-
-enum class Cambio { igual, quitada, nueva };
-
-// Un paso del recorrido de las dos salidas: la línea esperada y la obtenida
-// a las que ha llegado, y qué se hace con ellas.
-struct Paso {
-    Cambio cambio;
-    std::size_t esperada;
-    std::size_t obtenida;
-};
-
-// El recorrido del tramo distinto, entre el principio y el final comunes,
-// que casa más líneas sin cambiar su orden.
-void alinearTramo(const std::vector<LineaEsperada>& e, const std::vector<LineaObtenida>& o,
-                  std::size_t ini, std::size_t finE, std::size_t finO, std::vector<Paso>& pasos) {
-    const std::size_t n = finE - ini;
-    const std::size_t m = finO - ini;
-    // Una edición que escribe sin parar daría una tabla enorme: entonces el
-    // tramo se da entero por cambiado.
-    constexpr std::size_t maxCeldas = 4'000'000;
-    if (m > 0 && n >= maxCeldas / m) {
-        for (std::size_t k = 0; k < n; ++k)
-            pasos.push_back({Cambio::quitada, ini + k, ini});
-        for (std::size_t k = 0; k < m; ++k)
-            pasos.push_back({Cambio::nueva, finE, ini + k});
-        return;
-    }
-    // En [i][j], cuántas líneas casan como mucho entre las esperadas y las
-    // obtenidas que quedan tras saltar i y j del tramo.
-    std::vector<std::vector<std::size_t>> comun(n + 1, std::vector<std::size_t>(m + 1, 0));
-    for (std::size_t i = n; i-- > 0;) {
-        for (std::size_t j = m; j-- > 0;) {
-            comun[i][j] = casan(e[ini + i], o[ini + j])
-                              ? comun[i + 1][j + 1] + 1
-                              : std::max(comun[i + 1][j], comun[i][j + 1]);
-        }
-    }
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < n || j < m) {
-        if (i < n && j < m && casan(e[ini + i], o[ini + j]) &&
-            comun[i][j] == comun[i + 1][j + 1] + 1) {
-            pasos.push_back({Cambio::igual, ini + i++, ini + j++});
-        } else if (i < n && (j == m || comun[i + 1][j] >= comun[i][j + 1])) {
-            pasos.push_back({Cambio::quitada, ini + i++, ini + j});
-        } else {
-            pasos.push_back({Cambio::nueva, ini + i, ini + j++});
-        }
-    }
-}
-
-// El recorrido entero: el principio y el final comunes, que son casi todo,
-// y entre ellos, el tramo distinto.
-std::vector<Paso> alinear(const std::vector<LineaEsperada>& e,
-                          const std::vector<LineaObtenida>& o) {
-    std::size_t ini = 0;
-    while (ini < e.size() && ini < o.size() && casan(e[ini], o[ini]))
-        ++ini;
-    std::size_t finE = e.size();
-    std::size_t finO = o.size();
-    while (finE > ini && finO > ini && casan(e[finE - 1], o[finO - 1])) {
-        --finE;
-        --finO;
-    }
-    std::vector<Paso> pasos;
-    for (std::size_t k = 0; k < ini; ++k)
-        pasos.push_back({Cambio::igual, k, k});
-    alinearTramo(e, o, ini, finE, finO, pasos);
-    for (std::size_t k = 0; finE + k < e.size(); ++k)
-        pasos.push_back({Cambio::igual, finE + k, finO + k});
-    return pasos;
-}
-
-// Si el primer paso de un tramo de cambios y un paso igual dicen la misma
-// línea, del lado del cambio.
-bool mismaLinea(const Paso& cambio, const Paso& igual, const std::vector<LineaEsperada>& e,
-                const std::vector<LineaObtenida>& o) {
-    if (cambio.cambio == Cambio::nueva) {
-        const LineaObtenida& a = o[cambio.obtenida];
-        const LineaObtenida& b = o[igual.obtenida];
-        return a.conFin == b.conFin && a.texto == b.texto;
-    }
-    const LineaEsperada& a = e[cambio.esperada];
-    const LineaEsperada& b = e[igual.esperada];
-    return a.conFin == b.conFin && std::equal(a.piezas.begin(), a.piezas.end(), b.piezas.begin(),
-                                              b.piezas.end(), [](const Pieza& x, const Pieza& y) {
-                                                  return x.marcador == y.marcador &&
-                                                         x.texto == y.texto;
-                                              });
-}
-
-// Un tramo de líneas añadidas (o quitadas) puede casar igual de bien más
-// abajo cuando su primera línea es la que le sigue: "A, vacía" insertado
-// tras una vacía es también "vacía, A" insertado antes de ella. Se baja cada
-// tramo cuanto se pueda, para que dos cambios iguales se vean iguales.
-void bajarTramos(std::vector<Paso>& pasos, const std::vector<LineaEsperada>& e,
-                 const std::vector<LineaObtenida>& o) {
-    std::size_t k = 0;
-    while (k < pasos.size()) {
-        if (pasos[k].cambio == Cambio::igual) {
-            ++k;
-            continue;
-        }
-        std::size_t fin = k;
-        while (fin < pasos.size() && pasos[fin].cambio == pasos[k].cambio)
-            ++fin;
-        while (fin < pasos.size() && pasos[fin].cambio == Cambio::igual &&
-               mismaLinea(pasos[k], pasos[fin], e, o)) {
-            // El paso igual casa ahora la primera línea del tramo, y el tramo
-            // sigue una línea más abajo.
-            const Paso primero = pasos[k];
-            std::copy_backward(pasos.begin() + static_cast<std::ptrdiff_t>(k),
-                               pasos.begin() + static_cast<std::ptrdiff_t>(fin),
-                               pasos.begin() + static_cast<std::ptrdiff_t>(fin + 1));
-            for (std::size_t q = k + 1; q <= fin; ++q) {
-                ++pasos[q].esperada;
-                ++pasos[q].obtenida;
-            }
-            pasos[k] = {Cambio::igual, primero.esperada, primero.obtenida};
-            ++k;
-            ++fin;
-        }
-        k = fin;
-    }
-}
-
-// Los pasos que se muestran: los cambios y dos líneas de contexto a cada lado.
-std::vector<bool> pasosVisibles(const std::vector<Paso>& pasos) {
-    constexpr std::size_t contexto = 2;
-    std::vector<bool> visibles(pasos.size(), false);
-    for (std::size_t k = 0; k < pasos.size(); ++k) {
-        if (pasos[k].cambio == Cambio::igual)
-            continue;
-        const std::size_t desde = k < contexto ? 0 : k - contexto;
-        const std::size_t hasta = std::min(pasos.size(), k + contexto + 1);
-        std::fill(visibles.begin() + static_cast<std::ptrdiff_t>(desde),
-                  visibles.begin() + static_cast<std::ptrdiff_t>(hasta), true);
-    }
-    return visibles;
-}
-
-// Escribe las líneas que difieren, con su contexto; false si no hay ninguna.
-bool escribirLineas(std::ostream& os, const std::vector<LineaEsperada>& e,
-                    const std::vector<LineaObtenida>& o) {
-    std::vector<Paso> pasos = alinear(e, o);
-    bajarTramos(pasos, e, o);
-    const std::vector<bool> visibles = pasosVisibles(pasos);
-    // Lo bastante para ver qué pasa, aunque la edición escriba sin parar.
-    constexpr std::ptrdiff_t maxLineas = 400;
-    std::ptrdiff_t quedan = maxLineas;
-    bool alguna = false;
-    for (std::size_t k = 0; k < pasos.size(); ++k) {
-        if (!visibles[k])
-            continue;
-        if (quedan-- == 0) {
-            os << "(y "
-               << std::count(visibles.begin() + static_cast<std::ptrdiff_t>(k), visibles.end(),
-                             true)
-               << " líneas más)\n";
-            break;
-        }
-        const Paso& p = pasos[k];
-        if (k == 0 || !visibles[k - 1]) {
-            os << "@@ línea " << p.esperada + 1 << " del cuaderno, " << p.obtenida + 1
-               << " de ahora @@\n";
-        }
-        alguna = alguna || p.cambio != Cambio::igual;
-        const bool esperada = p.cambio == Cambio::quitada;
-        const bool conFin = esperada ? e[p.esperada].conFin : o[p.obtenida].conFin;
-        const std::string texto = esperada ? legible(e[p.esperada]) : legible(o[p.obtenida].texto);
-        std::string marca = p.cambio == Cambio::igual ? "  " : esperada ? "- " : "+ ";
-        // Una línea vacía, sin blancos tras su marca.
-        if (texto.empty())
-            marca.erase(marca.find_last_not_of(' ') + 1);
-        os << marca << texto << "\n";
-        if (!conFin)
-            os << "\\ sin fin de línea\n";
-    }
-    return alguna;
-}
-
-// El número de la línea de la salida en que está el byte pos.
-std::ptrdiff_t lineaDe(const std::string& salida, std::size_t pos) {
-    const auto antes = salida.begin() + static_cast<std::ptrdiff_t>(std::min(pos, salida.size()));
-    return std::count(salida.begin(), antes, '\n') + 1;
-}
-
-// Las diferencias de una salida con lo esperado. Si línea a línea todo casa,
-// lo que falla es un marcador entre líneas distintas: se dice cuál.
-void escribirDiferencias(std::ostream& os, const std::vector<Pieza>& esperado,
-                         const std::string& salida, const Diferencia& d) {
-    if (escribirLineas(os, lineasEsperadas(esperado), lineasObtenidas(salida)))
-        return;
-    os << "línea " << lineaDe(salida, d.pos) << ": " << d.motivo << "\n";
-}
-
-void informarDiferencia(const std::string& que, const std::string& esperadoFuente,
-                        const std::string& salida, const Diferencia& d) {
-    const auto linea = lineaDe(salida, d.pos);
-    std::size_t inicio = d.pos == 0 ? std::string::npos : salida.rfind('\n', d.pos - 1);
-    inicio = inicio == std::string::npos ? 0 : inicio + 1;
-    std::cerr << "transcripcion: " << que << " no coincide en la línea " << linea << ", byte "
-              << d.pos << ": " << d.motivo << "\n"
-              << "--- línea obtenida, desde su comienzo:\n"
-              << visible(salida.substr(inicio, d.pos - inicio + 60)) << "\n"
-              << "=== esperado (formato de los ficheros esperados) ===\n"
-              << esperadoFuente << "\n"
-              << "=== obtenido ===\n"
-              << visible(salida) << "\n";
-}
-
 // Adónde van los avisos de las comprobaciones: a la salida de error, con el
 // nombre del comparador delante; o, con --diferencias, a un texto legible que
 // solo se escribe si algo no coincide.
+void informarDiferencia(const std::string& que, const std::string& esperadoFuente,
+                        const std::string& salida, const Diferencia& d) {
+    std::size_t inicio = d.pos == 0 ? std::string::npos : salida.rfind('\n', d.pos - 1);
+    inicio = inicio == std::string::npos ? 0 : inicio + 1;
+    std::cerr << "transcripcion: " << que << " no coincide en la línea "
+              << cuaderno::lineaDe(salida, d.pos) << ", byte " << d.pos << ": " << d.motivo << "\n"
+              << "--- línea obtenida, desde su comienzo:\n"
+              << cuaderno::visible(salida.substr(inicio, d.pos - inicio + 60)) << "\n"
+              << "=== esperado (formato de los ficheros esperados) ===\n"
+              << esperadoFuente << "\n"
+              << "=== obtenido ===\n"
+              << cuaderno::visible(salida) << "\n";
+}
+
 class Informe {
 public:
     explicit Informe(bool legible) : legible_(legible) {}
@@ -649,8 +196,7 @@ public:
             informarDiferencia(que, fuente, salida, d);
             return;
         }
-        texto_ << "En " << que << ":\n";
-        escribirDiferencias(texto_, esperado, salida, d);
+        texto_ << "En " << que << ":\n" << cuaderno::diferenciasPorLineas(esperado, salida, d);
     }
 
     void errorDelPrograma(const std::string& error) {
@@ -659,8 +205,12 @@ public:
             return;
         }
         texto_ << "Salida de error del programa:\n";
-        for (const LineaObtenida& l : lineasObtenidas(error))
-            texto_ << "  " << legible(l.texto) << "\n";
+        std::size_t desde = 0;
+        while (desde < error.size()) {
+            const std::size_t fin = std::min(error.find('\n', desde), error.size());
+            texto_ << "  " << cuaderno::legible(error.substr(desde, fin - desde)) << "\n";
+            desde = fin + 1;
+        }
     }
 
     // Con --diferencias, el título y lo escrito, si hay algo.
@@ -675,20 +225,6 @@ private:
     std::ostringstream texto_;
 };
 
-// La entrada, para el título de las diferencias: sus bytes con los escapes
-// de --entrada, y cortada si es larga.
-std::string entradaLegible(const std::optional<std::string>& entrada) {
-    if (!entrada)
-        return "con la entrada cerrada";
-    if (entrada->empty())
-        return "sin entrada";
-    constexpr std::size_t largo = 60;
-    std::string escapada;
-    for (const char c : entrada->substr(0, largo))
-        escapada += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return "con la entrada «" + legible(escapada) + (entrada->size() > largo ? "…»" : "»");
-}
-
 // N bytes del mt19937 de semilla S ("S:N"). Se toma el byte bajo de cada
 // número, sin distribuciones, cuyo resultado no está fijado.
 std::string bytesAleatorios(const std::string& semillaYLargo) {
@@ -697,8 +233,13 @@ std::string bytesAleatorios(const std::string& semillaYLargo) {
         throw ErrorDeUso("--entrada-aleatoria espera SEMILLA:BYTES: " + semillaYLargo);
     std::mt19937 generador(
         leerNumero<std::mt19937::result_type>(semillaYLargo.substr(0, dos), "--entrada-aleatoria"));
-    std::string bytes(leerNumero<std::size_t>(semillaYLargo.substr(dos + 1), "--entrada-aleatoria"),
-                      '\0');
+    const auto largo =
+        leerNumero<std::size_t>(semillaYLargo.substr(dos + 1), "--entrada-aleatoria");
+    if (largo > maxEntradaAleatoria) {
+        throw ErrorDeUso("--entrada-aleatoria: como mucho " + std::to_string(maxEntradaAleatoria) +
+                         " bytes: " + semillaYLargo);
+    }
+    std::string bytes(largo, '\0');
     for (char& b : bytes)
         b = static_cast<char>(generador() & 0xFFU);
     return bytes;
@@ -723,7 +264,7 @@ struct Opciones {
     int senal = 0;
     std::vector<std::string> ficheros;
     std::vector<Comprobacion> comprobar;
-    bool windows = false;  // CR LF vale como fin de línea
+    bool windows = false;  // CR LF vale como salto de línea
     fs::path relativoA;
     int limite = 10;
     cuaderno::Salida salida = cuaderno::Salida::tubo;
@@ -731,6 +272,7 @@ struct Opciones {
     std::size_t entradaTras = 0;  // ficheros esperados antes de la entrada
     std::vector<std::string> envoltorio;
     std::optional<std::string> diferencias;  // el título, con --diferencias
+    std::string guardarSalida;               // con --guardar-salida
     std::vector<std::string> orden;
     bool ayuda = false;
 };
@@ -768,6 +310,15 @@ void leerComprobaciones(Opciones& o, Lector& l, bool texto) {
         if (igual == std::string::npos) {
             std::string motivo = opcion;
             motivo += " espera NOMBRE=FICHERO: ";
+            throw ErrorDeUso(motivo += c);
+        }
+        const fs::path nombre = c.substr(0, igual);
+        // El programa solo escribe en su carpeta de trabajo: fuera de ella no
+        // hay nada suyo que mirar.
+        if (nombre.empty() || nombre.is_absolute() ||
+            std::find(nombre.begin(), nombre.end(), "..") != nombre.end()) {
+            std::string motivo = opcion;
+            motivo += ": NOMBRE debe estar dentro de la carpeta de trabajo: ";
             throw ErrorDeUso(motivo += c);
         }
         o.comprobar.push_back({c.substr(0, igual), c.substr(igual + 1), texto});
@@ -840,6 +391,8 @@ const std::map<std::string, Accion>& acciones() {
         {"--envoltorio",
          [](Opciones& o, Lector& l) { o.envoltorio.push_back(l.valor("--envoltorio")); }},
         {"--diferencias", [](Opciones& o, Lector& l) { o.diferencias = l.valor("--diferencias"); }},
+        {"--guardar-salida",
+         [](Opciones& o, Lector& l) { o.guardarSalida = l.valor("--guardar-salida"); }},
         {"--ayuda", [](Opciones& o, Lector&) { o.ayuda = true; }},
     };
     return tabla;
@@ -868,6 +421,13 @@ Opciones leerOpciones(int argc, char** argv) {
         throw ErrorDeUso("--entrada-tras N necesita N ficheros esperados y una entrada");
     if (o.limite <= 0)
         throw ErrorDeUso("valor no válido para --limite: " + std::to_string(o.limite));
+    // Cada --fichero se copia con su nombre: dos iguales se pisarían.
+    std::set<fs::path> nombres;
+    for (const std::string& f : o.ficheros) {
+        if (!nombres.insert(fs::path(f).filename()).second)
+            throw ErrorDeUso("dos --fichero con el mismo nombre: " +
+                             fs::path(f).filename().string());
+    }
     // El programa se ejecuta en otra carpeta: una ruta relativa dejaría de valer.
     if (o.orden[0].find('/') != std::string::npos) {
         o.orden[0] = fs::absolute(o.orden[0]).string();
@@ -880,9 +440,11 @@ Opciones leerOpciones(int argc, char** argv) {
 class CarpetaTemporal {
 public:
     CarpetaTemporal() {
-        std::string plantilla = (fs::temp_directory_path() / "transcripcion-XXXXXX").string();
-        if (mkdtemp(plantilla.data()) == nullptr)
-            throw std::runtime_error("no se puede crear la carpeta temporal");
+        std::string plantilla = cuaderno::carpetaTemporal() + "/transcripcion-XXXXXX";
+        if (mkdtemp(plantilla.data()) == nullptr) {
+            throw ErrorDeUso("no se puede crear la carpeta temporal en " +
+                             cuaderno::carpetaTemporal() + " (TMPDIR): " + std::strerror(errno));
+        }
         ruta_ = plantilla;
     }
     CarpetaTemporal(const CarpetaTemporal&) = delete;
@@ -897,19 +459,6 @@ private:
     fs::path ruta_;
 };
 
-// El texto que escribió un programa de Windows, con cada CR LF (el \n de
-// sus flujos de texto) vuelto \n; un CR suelto se queda. Con CR CR LF queda
-// CR LF: el programa escribió "\r\n".
-std::string finesDeLineaPosix(const std::string& texto) {
-    std::string r;
-    r.reserve(texto.size());
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] != '\r' || i + 1 >= texto.size() || texto[i + 1] != '\n')
-            r += texto[i];
-    }
-    return r;
-}
-
 // Un fichero de lo esperado, ya leído y decodificado: su texto, para el
 // informe, y sus piezas.
 struct Descrito {
@@ -917,9 +466,9 @@ struct Descrito {
     std::vector<Pieza> piezas;
 };
 
-Descrito leerDescrito(const fs::path& ruta, Formato formato) {
+Descrito leerDescrito(const fs::path& ruta, Formato formato, int ambito = 0) {
     Descrito d{leerFichero(ruta), {}};
-    d.piezas = decodificar(d.fuente, formato);
+    d.piezas = cuaderno::decodificar(d.fuente, formato, ambito);
     return d;
 }
 
@@ -933,10 +482,10 @@ struct Esperado {
 Esperado leerEsperado(const Opciones& o) {
     Esperado e;
     for (std::size_t i = 0; i < o.esperado.size(); ++i) {
-        Descrito d = leerDescrito(o.relativoA / o.esperado[i], Formato::esperado);
+        Descrito d =
+            leerDescrito(o.relativoA / o.esperado[i], Formato::esperado, static_cast<int>(i));
         e.fuente += d.fuente;
         for (Pieza& p : d.piezas) {
-            p.ambito = static_cast<int>(i);
             if (i < o.entradaTras)
                 e.antes.push_back(p);
             e.todo.push_back(std::move(p));
@@ -952,7 +501,7 @@ std::optional<std::string> leerEntrada(const Opciones& o) {
     for (const auto& [clase, valor] : o.entradas) {
         switch (clase) {
             case ClaseDeEntrada::texto:
-                bytes += unir(decodificar(valor, Formato::entrada));
+                bytes += cuaderno::unir(cuaderno::decodificar(valor, Formato::entrada));
                 break;
             case ClaseDeEntrada::fichero:
                 bytes += leerFichero(o.relativoA / valor);
@@ -1032,7 +581,7 @@ bool comprobarError(const Opciones& o, const Descrito& esperado,
         informe.aviso() << "informe de un sanitizador:\n" << r.error;
         return false;
     }
-    if (auto d = comparar(esperado.piezas, r.error)) {
+    if (auto d = cuaderno::comparar(esperado.piezas, r.error)) {
         informe.diferencia("la salida de error", esperado.fuente, esperado.piezas, r.error, *d);
         return false;
     }
@@ -1051,16 +600,55 @@ bool comprobarFicheros(const Opciones& o, const std::vector<Descrito>& descritos
             bien = false;
             continue;
         }
+        if (!fs::is_regular_file(obtenido)) {
+            informe.aviso() << nombre << " no es un fichero\n";
+            bien = false;
+            continue;
+        }
         std::string contenido = leerFichero(obtenido);
         if (o.windows && o.comprobar[i].texto)
-            contenido = finesDeLineaPosix(contenido);
-        if (auto d = comparar(esperado.piezas, contenido)) {
+            contenido = cuaderno::finesDeLineaPosix(contenido);
+        if (auto d = cuaderno::comparar(esperado.piezas, contenido)) {
             informe.diferencia("el fichero " + nombre, esperado.fuente, esperado.piezas, contenido,
                                *d);
             bien = false;
         }
     }
     return bien;
+}
+
+// La herramienta recibió SIGINT, SIGTERM o SIGHUP: se deshace la pila (y con
+// ella la carpeta temporal) y main termina por la señal.
+struct Interrumpida {};
+
+// Un programa que no llega a ejecutarse o que escribe sin parar: una sola
+// línea, pues lo demás (su estado, su salida cortada) no dice nada.
+bool comprobarEjecucion(const cuaderno::Orden& orden, const cuaderno::ResultadoProceso& r,
+                        Informe& informe) {
+    if (!r.arrancado()) {
+        informe.aviso() << "no se pudo ejecutar «" << orden.argumentos[0]
+                        << "»: " << std::strerror(r.errorAlArrancar) << "\n";
+        return false;
+    }
+    if (r.desbordado) {
+        informe.aviso() << "el programa escribió más de " << limiteDeSalida << " por su "
+                        << (r.salida.size() >= orden.limiteBytes ? "salida estándar"
+                                                                 : "salida de error")
+                        << " y se le detuvo: ¿un bucle sin fin?\n";
+        return false;
+    }
+    return true;
+}
+
+// Lo escrito por el programa, para quien lo quiera mirar después (las
+// figuras de make figura): un fichero que no se puede escribir es un error
+// de la orden.
+void guardar(const fs::path& ruta, const std::string& bytes) {
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    f.close();
+    if (!f)
+        throw ErrorDeUso("no se pudo escribir " + ruta.string());
 }
 
 // Ejecuta la orden y comprueba todo; true si todo coincide.
@@ -1074,55 +662,59 @@ bool transcribir(const Opciones& o) {
     std::vector<Descrito> comprobados;
     for (const Comprobacion& c : o.comprobar)
         comprobados.push_back(leerDescrito(o.relativoA / c.esperado, Formato::fichero));
+    cuaderno::Orden orden;
+    orden.entrada = leerEntrada(o);
     const CarpetaTemporal carpeta;
     copiarFicheros(o, carpeta.ruta());
 
-    cuaderno::Orden orden;
     orden.argumentos = o.envoltorio;
     orden.argumentos.insert(orden.argumentos.end(), o.orden.begin(), o.orden.end());
     orden.carpeta = carpeta.ruta().string();
     orden.limiteSegundos = o.limite;
     orden.salida = o.salida;
-    orden.entrada = leerEntrada(o);
     if (o.entradaTras > 0) {
         orden.entregarEntradaCuando = [&esperado, &o](const std::string& salida) {
-            return !comparar(esperado.antes, o.windows ? finesDeLineaPosix(salida) : salida)
+            return !cuaderno::comparar(esperado.antes,
+                                       o.windows ? cuaderno::finesDeLineaPosix(salida) : salida)
                         .has_value();
         };
     }
     cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
+    if (r.interrumpido)
+        throw Interrumpida{};
     if (o.windows) {
-        r.salida = finesDeLineaPosix(r.salida);
-        r.error = finesDeLineaPosix(r.error);
+        r.salida = cuaderno::finesDeLineaPosix(r.salida);
+        r.error = cuaderno::finesDeLineaPosix(r.error);
     }
 
-    // Todas las comprobaciones, aunque falle una: el informe las da juntas.
+    if (!o.guardarSalida.empty())
+        guardar(o.relativoA / o.guardarSalida, r.salida);
+
     Informe informe(o.diferencias.has_value());
-    bool bien = true;
-    if (o.comparar) {
-        if (auto d = comparar(esperado.todo, r.salida)) {
-            informe.diferencia("la salida estándar", esperado.fuente, esperado.todo, r.salida, *d);
-            bien = false;
+    bool bien = comprobarEjecucion(orden, r, informe);
+    // Todas las comprobaciones, aunque falle una: el informe las da juntas.
+    if (bien) {
+        if (o.comparar) {
+            if (auto d = cuaderno::comparar(esperado.todo, r.salida)) {
+                informe.diferencia("la salida estándar", esperado.fuente, esperado.todo, r.salida,
+                                   *d);
+                bien = false;
+            }
         }
+        bien = comprobarEntradaTras(o, r, informe) && bien;
+        bien = comprobarFinal(o, r, informe) && bien;
+        bien = comprobarError(o, esperadoError, r, informe) && bien;
+        bien = comprobarFicheros(o, comprobados, carpeta.ruta(), informe) && bien;
+        if (!bien && !r.error.empty() && o.esperadoError.empty())
+            informe.errorDelPrograma(r.error);
     }
-    bien = comprobarEntradaTras(o, r, informe) && bien;
-    bien = comprobarFinal(o, r, informe) && bien;
-    bien = comprobarError(o, esperadoError, r, informe) && bien;
-    bien = comprobarFicheros(o, comprobados, carpeta.ruta(), informe) && bien;
-    if (!bien && !r.error.empty() && o.esperadoError.empty())
-        informe.errorDelPrograma(r.error);
     if (o.diferencias)
-        informe.publicar(*o.diferencias, entradaLegible(orden.entrada));
+        informe.publicar(*o.diferencias, cuaderno::entradaLegible(orden.entrada));
     return bien;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Si CI nos deja sin entrada estándar, los tubos no deben ocupar 0, 1 o 2;
-    // y una salida de error sin lector no debe matar al comparador.
-    cuaderno::reservarDescriptoresEstandar();
-    std::signal(SIGPIPE, SIG_IGN);
+// El estado de la comparación, o el de uso.
+int ejecutar(int argc, char** argv) {
     try {
         const Opciones o = leerOpciones(argc, argv);
         if (o.ayuda) {
@@ -1133,8 +725,31 @@ int main(int argc, char** argv) {
     } catch (const ErrorDeUso& e) {
         std::cerr << "transcripcion: " << e.what() << "\n";
         return estadoDeUso;
+    } catch (const cuaderno::ErrorDeFormato& e) {
+        std::cerr << "transcripcion: " << e.what() << "\n";
+        return estadoDeUso;
+    } catch (const Interrumpida&) {
+        return 1;  // terminarSiInterrumpida termina antes por la señal
     } catch (const std::exception& e) {
         std::cerr << "transcripcion: " << e.what() << "\n";
         return 1;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Si CI nos deja sin entrada estándar, las tuberías no deben ocupar 0, 1 o 2;
+    // y una salida de error sin lector no debe matar al comparador.
+    cuaderno::ocuparDescriptoresEstandarCerrados();
+    std::signal(SIGPIPE, SIG_IGN);
+    cuaderno::vigilarInterrupciones();
+    int estado = ejecutar(argc, argv);
+    cuaderno::terminarSiInterrumpida();
+    // Lo escrito en la salida estándar (--ayuda, --diferencias) debe llegar.
+    if (!std::cout.flush()) {
+        std::cerr << "transcripcion: no se pudo escribir la salida estándar\n";
+        estado = 1;
+    }
+    return estado;
 }

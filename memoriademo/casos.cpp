@@ -16,7 +16,8 @@ void fun2A() {
     std::cout << "Caso 3: clase Empleado (A)\n";
     Empleado e3("c3 Anibal Becerla", 40);
     e3.mostrarDatos();
-    // Copia campo a campo: no pasa por ningún constructor, no se cuenta.
+    // El constructor de copia implícito copia campo a campo y no toca la cuenta:
+    // e3nuevo no se cuenta, pero su destructor restará.
     Empleado e3nuevo = e3;  // NOLINT(performance-unnecessary-copy-initialization): la lección
     std::cout << "Se genera un objeto e3nuevo por copia de otro objeto\n";
     e3nuevo.mostrarDatos();
@@ -36,7 +37,8 @@ void casosEmpleado() {
     fun2A();
     std::cout << "Vuelve de fun2A() \n";
 
-    // Hay tres objetos vivos, pero la cuenta dice 2: e3nuevo no se contó.
+    // Con e4 hay tres objetos vivos (e1, *ptr y e4), pero la cuenta dirá 2: la
+    // destrucción de e3nuevo restó sin que su construcción hubiera sumado.
     std::cout << "Caso 4: clase Empleado (A)\n";
     Empleado e4("c4 Eva Almiral", 40);
     e4.mostrarDatos();
@@ -44,7 +46,8 @@ void casosEmpleado() {
     e4 = *ptr;
     e4.mostrarDatos();
 
-    // La matriz nombre se copió con el objeto: e4 no depende de *ptr.
+    // La asignación implícita copió la matriz nombre con el objeto: e4 no
+    // depende de *ptr.
     std::cout << "Caso 5: clase Empleado (A)\n";
     delete ptr;
     e4.mostrarDatos();
@@ -64,8 +67,8 @@ void fun2B() {
     std::cout << "Caso 3: clase Empleado1 (B)\n";
     Empleado1 e3("c3 Anibal Becerla", 40);
     e3.mostrarDatos();
-    // Sin el paso 3A: una copia de oficio compartiría el buffer de e3 y los
-    // dos destructores lo liberarían.
+    // Sin el paso 3A: el constructor de copia implícito copiaría el puntero, la
+    // copia compartiría el búfer de e3 y los dos destructores lo liberarían.
     std::cout << "Al salir de este bloque: se esperan 2 destrucciones\n";
     std::cout << "Pero hace 1 porque saltamos el paso 3A dado que es incorrecto\n";
 }
@@ -83,7 +86,7 @@ void casosEmpleado1() {
     fun2B();
     std::cout << "Vuelve de fun2B() \n";
 
-    // Sin casos 4 y 5: asignar un Empleado1 también compartiría el buffer.
+    // Sin casos 4 y 5: asignar un Empleado1 también compartiría el búfer.
     delete ptr;
 }
 
@@ -101,7 +104,8 @@ void fun2C() {
     std::cout << "Caso 3: clase Empleado2 (C)\n";
     Empleado2 e3("c3 Anibal Becerla", 40);
     e3.mostrarDatos();
-    // El constructor copia se cuenta y da a e3nuevo un buffer propio.
+    // El constructor de copia propio suma a la cuenta y da a e3nuevo un búfer
+    // propio.
     Empleado2 e3nuevo = e3;  // NOLINT(performance-unnecessary-copy-initialization): la lección
     std::cout << "Se genera un objeto e3nuevo por copia de otro objeto\n";
     e3nuevo.mostrarDatos();
@@ -127,12 +131,12 @@ void casosEmpleado2() {
     std::cout << "Se copia objeto *ptr a e4 (ya existente)\n";
     std::cout << "Datos del objeto *ptr\n";
     ptr->mostrarDatos();
-    // La asignación propia cambia el buffer de e4 por uno nuevo, no la cuenta.
+    // La asignación propia cambia el búfer de e4 por uno nuevo, no la cuenta.
     e4 = *ptr;
     std::cout << "Datos del objeto e4 (post copia)\n";
     e4.mostrarDatos();
 
-    // e4 tiene su propio buffer: sigue mostrando el nombre tras el delete.
+    // e4 tiene su propio búfer: sigue mostrando el nombre tras el delete.
     std::cout << "Caso 5: clase Empleado2 (C)\n";
     delete ptr;
     std::cout << "Datos del objeto e4 (memoria de *ptr ya liberada)\n";

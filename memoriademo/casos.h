@@ -5,8 +5,9 @@
 
 #include "empleados.h"
 
-// Versión A, casos 1 a 5: la copia de oficio no se cuenta, así que la cuenta
-// acaba en -1.
+// Versión A, casos 1 a 5: la copia del caso 3 pasa por el constructor de copia
+// implícito, que no suma a la cuenta, y su destructor resta: la cuenta acaba
+// en -1.
 void casosEmpleado();
 // Versión B, casos 1 a 3 sin la copia del caso 3; la cuenta acaba en 0.
 void casosEmpleado1();

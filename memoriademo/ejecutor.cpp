@@ -6,7 +6,9 @@
 
 int main(int argc, char** argv) {
     static constexpr std::array rutinas = {
-        cuaderno::Rutina{"casosEmpleado", "Versi\xF3n A: nombre en una matriz, copias de oficio",
+        cuaderno::Rutina{"casosEmpleado",
+                         "Versi\xF3n A: nombre en una matriz, copias impl\xED"
+                         "citas",
                          cuaderno::llamar<casosEmpleado>},
         cuaderno::Rutina{"casosEmpleado1",
                          "Versi\xF3n B: nombre en memoria din\xE1mica, sin copias",

@@ -21,12 +21,12 @@ void anunciarInstancia(const char* pieza, int cuenta, const char* clase) {
     std::cout << pieza << ", hay " << cuenta << " ejemplares del objeto " << clase << "\n\n";
 }
 
-// Bytes que ocupa la cadena con su terminador: el tamaño justo de su buffer.
+// Bytes que ocupa la cadena con su terminador: el tamaño justo de su búfer.
 std::int32_t bytesDe(const char* cadena) {
     return static_cast<std::int32_t>(std::strlen(cadena) + 1);
 }
 
-// Reserva como matriz un buffer de `tamano` bytes y copia origen en él; el
+// Reserva como matriz un búfer de `tamano` bytes y copia origen en él; el
 // llamador es su dueño y lo libera con delete[].
 char* copiaEnBuffer(const char* origen, std::int32_t tamano) {
     char* buffer = new char[static_cast<std::size_t>(tamano)];
@@ -35,7 +35,7 @@ char* copiaEnBuffer(const char* origen, std::int32_t tamano) {
 }
 
 // Bloque de mostrarDatos de las versiones B y C: el miembro nombre está en el
-// objeto, el buffer al que apunta, fuera.
+// objeto, el búfer al que apunta, fuera.
 void mostrarDatosDinamicos(const void* objeto, char* const& nombre, const int& instancias) {
     std::cout << "Datos: empleado           " << nombre << "\n";
     std::cout << "- ptr this                " << objeto << "\n";
@@ -44,7 +44,7 @@ void mostrarDatosDinamicos(const void* objeto, char* const& nombre, const int& i
     std::cout << "- ptr a instancias        " << static_cast<const void*>(&instancias) << "\n\n";
 }
 
-// Destrucción de las versiones B y C: el buffer se libera entre las dos
+// Destrucción de las versiones B y C: el búfer se libera entre las dos
 // líneas.
 void destruirDinamico(const char* clase, char* nombre, int cuenta) {
     std::cout << "Se destruye el objeto " << clase << " de " << nombre << ", quedan " << cuenta
@@ -143,7 +143,7 @@ Empleado2::Empleado2(const char* nombre, int horas)
     anunciarInstancia("Se genera instancia con el constructor 2 ", instancias, "Empleado2");
 }
 
-// La copia no toma el puntero del otro: reserva su propio buffer.
+// La copia no toma el puntero del otro: reserva su propio búfer.
 Empleado2::Empleado2(const Empleado2& otro)
     : horasTrabajadas(otro.horasTrabajadas),
       tamano(bytesDe(otro.nombre)),
@@ -153,7 +153,7 @@ Empleado2::Empleado2(const Empleado2& otro)
 }
 
 Empleado2& Empleado2::operator=(const Empleado2& otro) {
-    // Sin esta prueba, e = e liberaría el buffer que después se copia.
+    // Sin esta prueba, e = e liberaría el búfer que después se copia.
     if (this == &otro) {
         return *this;
     }

@@ -17,9 +17,10 @@ void copiarCadena(char* destino, std::size_t tamano, const char* origen);
 // Capacidad de Empleado::nombre, terminador incluido.
 inline constexpr std::size_t tamanoNombre = 30;
 
-// Versión A: el nombre es una matriz dentro del objeto. Sin constructor copia
-// ni asignación propios: las copias de oficio llevan el nombre con ellas, no
-// escriben nada ni cuentan, pero cada copia resta al destruirse.
+// Versión A: el nombre es una matriz dentro del objeto. Sin constructor de
+// copia ni asignación propios: los implícitos copian campo a campo, matriz
+// incluida, así que cada copia lleva su nombre. No escriben nada ni suman a la
+// cuenta, pero cada copia resta al destruirse.
 class Empleado {
 public:
     // "No informado", 0 horas.
@@ -42,21 +43,21 @@ private:
     static int instancias;
 };
 
-// Versión B: el nombre vive en un buffer propio en memoria dinámica. Sin
-// constructor copia ni asignación propios: una copia de oficio compartiría el
-// buffer con su origen y los dos destructores lo liberarían. El programa nunca
-// copia un Empleado1.
+// Versión B: el nombre vive en un búfer propio en memoria dinámica. Sin
+// constructor de copia ni asignación propios: los implícitos copiarían el
+// puntero, la copia compartiría el búfer con su origen y los dos destructores
+// lo liberarían. El programa nunca copia un Empleado1.
 class Empleado1 {
 public:
-    // "No hay información" en un buffer de 19 bytes, 0 horas.
+    // "No hay información" en un búfer de 19 bytes, 0 horas.
     Empleado1();
-    // Buffer del tamaño justo del nombre, sin límite de longitud.
+    // Búfer del tamaño justo del nombre, sin límite de longitud.
     Empleado1(const char* nombre, int horas);
     ~Empleado1();
 
     // Suma horas a las trabajadas y lo anuncia.
     void agregarHoras(int horas);
-    // Cinco líneas: nombre, this, el miembro nombre, el buffer al que apunta y
+    // Cinco líneas: nombre, this, el miembro nombre, el búfer al que apunta y
     // el contador de la clase.
     void mostrarDatos() const;
 
@@ -70,17 +71,17 @@ private:
     static int instancias;
 };
 
-// Versión C: como B, más un constructor copia y una asignación que dan a cada
-// objeto un buffer propio; cada buffer se libera una sola vez.
+// Versión C: como B, más un constructor de copia y una asignación que dan a
+// cada objeto un búfer propio; cada búfer se libera una sola vez.
 class Empleado2 {
 public:
-    // "No hay información" en un buffer de 19 bytes, 0 horas.
+    // "No hay información" en un búfer de 19 bytes, 0 horas.
     Empleado2();
-    // Buffer del tamaño justo del nombre, sin límite de longitud.
+    // Búfer del tamaño justo del nombre, sin límite de longitud.
     Empleado2(const char* nombre, int horas);
-    // Buffer nuevo con una copia del nombre de otro; suma una instancia.
+    // Búfer nuevo con una copia del nombre de otro; suma una instancia.
     Empleado2(const Empleado2& otro);
-    // Cambia su buffer por uno nuevo con el nombre de otro; la cuenta no
+    // Cambia su búfer por uno nuevo con el nombre de otro; la cuenta no
     // cambia. Asignarse a sí mismo no hace ni escribe nada.
     Empleado2& operator=(const Empleado2& otro);
     ~Empleado2();

@@ -30,8 +30,8 @@ int main() {
     std::cin >> final;
 
     // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
-    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
-    // hasta vaciarlos.
+    // (printf, puts) guardan lo escrito en su búfer, y el fallo puede no verse
+    // hasta vaciarlo.
     std::cout.flush();
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "memoriademo: no se pudo escribir la salida est\xE1ndar\n";

@@ -7,14 +7,14 @@
 
 // Horas, minutos y segundos. Los constructores, los dos sumar y el + guardan
 // los valores tal cual, sin normalizar: una Hora puede tener 77 minutos y 99
-// segundos hasta que se muestra. La copia y la asignación son las de oficio.
+// segundos hasta que se muestra. La copia y la asignación son las implícitas.
 // Solo mostrar escribe algo.
 class Hora {
 public:
     // 0:0:0.
     Hora();
     // Guarda los tres valores sin cambios. Como minutos y segundos valen 0
-    // por omisión, un int se convierte solo en una Hora de tantas horas.
+    // por omisión, un int se convierte por sí solo en una Hora de tantas horas.
     Hora(int horas, int minutos = 0, int segundos = 0);
 
     // Suma los tres valores a los campos, sin normalizar.

@@ -1,5 +1,5 @@
 // operadoresdemo: sobrecarga de operadores y conversiones (capítulo 8).
-// La entrada es todo el ejercicio: diez casos sobre objetos Hora.
+// Todo el capítulo está en main: diez casos sobre objetos Hora.
 #include <cstdio>
 #include <iostream>
 
@@ -21,7 +21,8 @@ int main() {
     H2.mostrar();
 
     Hora H4;
-    // El temporal se copia campo a campo en H4 y muere al acabar la sentencia.
+    // La asignación implícita copia el temporal campo a campo en H4; el
+    // temporal muere al acabar la sentencia.
     H4 = Hora(100, 400, 500);
     std::cout << "Caso reasigna objeto \n";
     H4.mostrar();
@@ -76,8 +77,8 @@ int main() {
     std::cin >> final;
 
     // Una ejecución cuya salida se perdió no es un éxito. std::cout y stdio
-    // (printf, puts) guardan lo escrito en buffers, y el fallo puede no verse
-    // hasta vaciarlos.
+    // (printf, puts) guardan lo escrito en su búfer, y el fallo puede no verse
+    // hasta vaciarlo.
     std::cout.flush();
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "operadoresdemo: no se pudo escribir la salida est\xE1ndar\n";

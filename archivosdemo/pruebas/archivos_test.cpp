@@ -71,7 +71,7 @@ protected:
 };
 
 // Cada línea sale entera en su renglón, quepa o no en los 49 caracteres de
-// str; tras la última con fin de línea queda la línea vacía de siempre.
+// str; tras la última con salto de línea queda la línea vacía de siempre.
 TEST_F(ArchivosTest, LeerArchivoTextoMuestraEnteraCadaLinea) {
     for (std::size_t largo :
          {0u, 1u, 48u, 49u, 50u, 51u, 97u, 98u, 99u, 100u, 147u, 148u, 149u, 500u, 100000u}) {

@@ -1,5 +1,5 @@
-// Las funciones que los ejercicios pasan a los algoritmos, con valores que
-// los datos fijos de los ejercicios no tocan.
+// Las funciones que las rutinas pasan a los algoritmos, con valores que los
+// datos fijos de las rutinas no tocan.
 #include "funciones.h"
 
 #include <gtest/gtest.h>

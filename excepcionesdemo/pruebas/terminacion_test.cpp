@@ -1,5 +1,5 @@
 // El final por el int sin manejador, con la salida estándar en un fichero
-// normal (las transcripciones la recogen por un tubo): std::terminate no
+// normal (las transcripciones la recogen por una tubería): std::terminate no
 // vacía lo pendiente de la salida, y aun así debe llegar al fichero.
 #include <gtest/gtest.h>
 

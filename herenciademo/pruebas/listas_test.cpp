@@ -181,7 +181,7 @@ TYPED_TEST(ListaTest, ConDuplicadosEliminaSoloElPrimero) {
 TYPED_TEST(ListaTest, EliminarElUltimoSoloBajaLaCantidad) {
     this->agregarTodos({0, 1, 2});
     EXPECT_TRUE(this->lista.eliminar(this->v(2)));
-    // Con Texto no hay ninguna asignación: nada que correr.
+    // Con Texto no hay ninguna asignación: nada que desplazar.
     EXPECT_EQ("", this->captura.tomar());
     EXPECT_FALSE(this->lista.llena());
     EXPECT_EQ(this->listado({0, 1}), this->mostrado());

@@ -13,7 +13,7 @@
 namespace {
 
 // Un gerente con otro número: prueba que las líneas piden el número a
-// getNumero con despacho virtual.
+// getNumero con una llamada virtual.
 class GerenteRenumerado : public Gerente {
 public:
     GerenteRenumerado() : Gerente(3) {}
@@ -48,7 +48,7 @@ TEST(PersonaTest, CadaClaseEscribeSusLineasConSuNumero) {
     EXPECT_EQ(0, pg.getNumero());
 }
 
-TEST(PersonaTest, ElNumeroSePideConDespachoVirtual) {
+TEST(PersonaTest, ElNumeroSePideConLlamadaVirtual) {
     cuaderno::CapturaCout captura;
     const GerenteRenumerado g;
     const Persona& p = g;

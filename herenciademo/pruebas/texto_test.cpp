@@ -56,7 +56,8 @@ TEST(TextoTest, MostrarEscribeElInformeDeCincoLineas) {
     EXPECT_EQ("- long. texto  5", lineas[1]);
     EXPECT_EQ("- size del objeto  Texto " + std::to_string(sizeof(Texto)), lineas[2]);
     EXPECT_EQ("- ptr this                  " + direccion(&t), lineas[3]);
-    // La dirección del arreglo, no su texto, y distinta de la del objeto.
+    // La dirección del búfer del texto, no su texto, y distinta de la del
+    // objeto.
     const std::string texto = direccionDelTexto(t);
     EXPECT_EQ("0x", texto.substr(0, 2));
     EXPECT_NE(direccion(&t), texto);

@@ -1,6 +1,6 @@
 // Programa de las pruebas de latin1: escribe una línea con printf y espera
-// otra. stdio solo vacía su buffer al final de cada línea si la salida es una
-// terminal; en un tubo, la línea esperaría en él mientras el programa lee.
+// otra. stdio solo escribe lo que guarda al final de cada línea si la salida
+// es un terminal; en una tubería, la línea esperaría mientras el programa lee.
 #include <cstdio>
 
 int main() {

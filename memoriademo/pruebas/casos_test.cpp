@@ -1,5 +1,5 @@
 // Relaciones de los casos que las transcripciones no pueden expresar: las
-// cuentas finales, la matriz dentro del objeto y el buffer tras la asignación.
+// cuentas finales, la matriz dentro del objeto y el búfer tras la asignación.
 #include "casos.h"
 
 #include <gtest/gtest.h>

@@ -25,7 +25,7 @@ std::string datos(const T& e) {
     return captura.texto();
 }
 
-// Lo que sigue a "- apuntado por ptr nombre ": el buffer del nombre.
+// Lo que sigue a "- apuntado por ptr nombre ": el búfer del nombre.
 template <class T>
 std::string buffer(const T& e) {
     return valores(datos(e), "- apuntado por ptr nombre ").at(0);
@@ -172,7 +172,7 @@ TEST(EmpleadoTest, AsignacionDeOficioCopiaElNombreSinMoverElObjeto) {
     EXPECT_EQ("Datos: empleado    c2 Fausto Ortuzo\n", datos(destino).substr(0, 36));
 }
 
-// La versión B conserva la copia de oficio contra la que advierte el capítulo:
+// La versión B conserva la copia implícita contra la que advierte el capítulo:
 // copiarla es posible, aunque el programa nunca lo hace.
 static_assert(std::is_copy_constructible_v<Empleado1> && std::is_copy_assignable_v<Empleado1>);
 
@@ -210,7 +210,7 @@ void compruebaMostrarDatosDinamico() {
         "Datos: empleado           Ana Prieto\n- ptr this                " + direccion(&e) + "\n",
         texto.substr(0, texto.find("- ptr a nombre")));
     EXPECT_EQ("\n\n", texto.substr(texto.size() - 2));
-    // El miembro nombre está en el objeto; el buffer al que apunta, fuera.
+    // El miembro nombre está en el objeto; el búfer al que apunta, fuera.
     const std::uintptr_t objeto = reinterpret_cast<std::uintptr_t>(&e);
     const std::uintptr_t miembro = comoEntero(valores(texto, "- ptr a nombre            ").at(0));
     const std::uintptr_t apuntado = comoEntero(valores(texto, "- apuntado por ptr nombre ").at(0));

@@ -17,7 +17,7 @@ export function carpetaTemporal(prefijo) {
 }
 
 // Como root todo fichero se puede leer: el servidor pasa a ser el usuario
-// 65534 (nobody), como cualquier estudiante, para que un fichero sin permisos
+// 65534 (`nobody`), como cualquier estudiante, para que un fichero sin permisos
 // dé de verdad EACCES.
 export function sinPrivilegios() {
   return process.getuid?.() === 0 ? ['setpriv', '--reuid=65534', '--regid=65534', '--clear-groups'] : [];

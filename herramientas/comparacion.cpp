@@ -1,0 +1,242 @@
+#include "comparacion.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "codificacion.h"
+
+namespace cuaderno {
+
+namespace {
+
+int valorHex(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Lee el escape que empieza en fuente[i] (una barra) y lo añade a literal;
+// devuelve cuántos caracteres ocupa.
+std::size_t leerEscape(std::string_view fuente, std::size_t i, Formato formato,
+                       std::string& literal) {
+    if (i + 1 >= fuente.size())
+        throw ErrorDeFormato("escape sin terminar: \\ al final");
+    const char s = fuente[i + 1];
+    if (s == 'x' && i + 3 < fuente.size() && valorHex(fuente[i + 2]) >= 0 &&
+        valorHex(fuente[i + 3]) >= 0) {
+        literal += static_cast<char>(valorHex(fuente[i + 2]) * 16 + valorHex(fuente[i + 3]));
+        return 4;
+    }
+    if (s == '\\' || s == '{') {
+        literal += s;
+        return 2;
+    }
+    if (formato == Formato::entrada && (s == 'n' || s == 't')) {
+        literal += s == 'n' ? '\n' : '\t';
+        return 2;
+    }
+    throw ErrorDeFormato("escape desconocido: \\" + std::string(1, s));
+}
+
+// Cifras de un puntero de MSVC: 16 hexadecimales en mayúsculas, sin 0x.
+constexpr std::size_t cifrasPunteroMsvc = 16;
+
+bool esHexMayuscula(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+// Si en pos empieza un puntero con el formato de MSVC: exactamente 16 cifras,
+// ni una más.
+bool esPunteroMsvc(std::string_view s, std::size_t pos) {
+    if (pos + cifrasPunteroMsvc > s.size())
+        return false;
+    const std::string_view cifras = s.substr(pos, cifrasPunteroMsvc);
+    const std::size_t fin = pos + cifrasPunteroMsvc;
+    return std::all_of(cifras.begin(), cifras.end(), esHexMayuscula) &&
+           (fin == s.size() || valorHex(s[fin]) < 0);
+}
+
+// Longitud de la dirección (o del número con signo) que empieza en pos, o 0
+// si no hay ninguna.
+std::size_t longitudDireccion(std::string_view s, std::size_t pos) {
+    if (s.substr(pos).substr(0, 5) == "(nil)")
+        return 5;
+    if (esPunteroMsvc(s, pos))
+        return cifrasPunteroMsvc;
+    if (s.substr(pos).substr(0, 2) == "0x" && pos + 2 < s.size() && valorHex(s[pos + 2]) >= 0) {
+        std::size_t fin = pos + 2;
+        while (fin < s.size() && valorHex(s[fin]) >= 0)
+            ++fin;
+        return fin - pos;
+    }
+    const std::size_t inicio = pos < s.size() && s[pos] == '-' ? pos + 1 : pos;
+    std::size_t fin = inicio;
+    while (fin < s.size() && s[fin] >= '0' && s[fin] <= '9')
+        ++fin;
+    return fin == inicio ? 0 : fin - pos;
+}
+
+// Los valores que van tomando los marcadores con nombre.
+class Marcadores {
+public:
+    // Nada si el marcador p puede valer valor; si no, el motivo.
+    std::optional<std::string> asignar(const Pieza& p, const std::string& valor) {
+        if (p.texto == "*")
+            return std::nullopt;
+        auto [it, nuevo] = valores_.emplace(p.texto, valor);
+        if (!nuevo && it->second != valor)
+            return "{{" + p.texto + "}} vale " + valor + " aquí y " + it->second + " antes";
+        std::set<std::string>& delFichero = usados_[p.ambito];
+        delFichero.insert(p.texto);
+        for (const std::string& nombre : delFichero) {
+            if (nombre != p.texto && valores_[nombre] == valor) {
+                std::string motivo = "{{" + p.texto + "}} y {{" + nombre;
+                motivo += "}} deberían ser distintas y valen " + valor;
+                return motivo;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::map<std::string, std::string> valores_;
+    std::map<int, std::set<std::string>> usados_;  // nombres de cada fichero
+};
+
+void anadirEscape(std::string& r, unsigned char c) {
+    static constexpr const char* cifras = "0123456789ABCDEF";
+    r += "\\x";
+    r += cifras[c >> 4U];
+    r += cifras[c & 15U];
+}
+
+}  // namespace
+
+std::vector<Pieza> decodificar(std::string_view fuente, Formato formato, int ambito) {
+    std::vector<Pieza> piezas;
+    std::string literal;
+    std::size_t i = 0;
+    while (i < fuente.size()) {
+        if (fuente[i] == '\\') {
+            i += leerEscape(fuente, i, formato, literal);
+        } else if (formato == Formato::esperado && fuente.substr(i, 2) == "{{") {
+            const std::size_t fin = fuente.find("}}", i + 2);
+            if (fin == std::string_view::npos)
+                throw ErrorDeFormato("marcador sin cerrar en lo esperado");
+            if (fin == i + 2)
+                throw ErrorDeFormato("marcador sin nombre en lo esperado: {{}}");
+            if (!literal.empty())
+                piezas.push_back({false, std::exchange(literal, {}), ambito});
+            piezas.push_back({true, std::string(fuente.substr(i + 2, fin - i - 2)), ambito});
+            i = fin + 2;
+        } else {
+            literal += fuente[i++];
+        }
+    }
+    if (!literal.empty())
+        piezas.push_back({false, literal, ambito});
+    return piezas;
+}
+
+std::string unir(const std::vector<Pieza>& piezas) {
+    std::string s;
+    for (const Pieza& p : piezas)
+        s += p.texto;
+    return s;
+}
+
+std::optional<Diferencia> comparar(const std::vector<Pieza>& esperado, std::string_view salida) {
+    Marcadores marcadores;
+    std::size_t pos = 0;
+    for (const Pieza& p : esperado) {
+        if (!p.marcador) {
+            const std::string_view resto = salida.substr(pos);
+            const auto hasta =
+                std::mismatch(p.texto.begin(), p.texto.end(), resto.begin(), resto.end());
+            pos += static_cast<std::size_t>(hasta.first - p.texto.begin());
+            if (hasta.first != p.texto.end())
+                return Diferencia{pos, "los bytes difieren"};
+            continue;
+        }
+        const std::size_t n = longitudDireccion(salida, pos);
+        if (n == 0)
+            return Diferencia{pos, "se esperaba una dirección {{" + p.texto + "}}"};
+        if (auto motivo = marcadores.asignar(p, std::string(salida.substr(pos, n))))
+            return Diferencia{pos, *motivo};
+        pos += n;
+    }
+    if (pos < salida.size())
+        return Diferencia{pos, "sobra salida"};
+    return std::nullopt;
+}
+
+std::size_t lineaDe(std::string_view salida, std::size_t pos) {
+    const std::string_view antes = salida.substr(0, std::min(pos, salida.size()));
+    return static_cast<std::size_t>(std::count(antes.begin(), antes.end(), '\n')) + 1;
+}
+
+std::string visible(std::string_view bytes) {
+    std::string r;
+    for (const char letra : bytes) {
+        const auto c = static_cast<unsigned char>(letra);
+        if (c == '\n') {
+            r += "\\n\n";
+        } else if (c == '\\') {
+            r += "\\\\";
+        } else if (c >= 0x20 && c < 0x7F) {
+            r += static_cast<char>(c);
+        } else {
+            anadirEscape(r, c);
+        }
+    }
+    return r;
+}
+
+std::string legible(std::string_view bytes) {
+    std::string r;
+    for (const char letra : bytes) {
+        const auto c = static_cast<unsigned char>(letra);
+        const std::uint32_t alto = c >= 0x80 && c < 0xA0 ? kAltos[c - 0x80U] : 0;
+        if (c == '\t' || (c >= 0x20 && c < 0x7F)) {
+            r += letra;
+        } else if (c >= 0xA0) {
+            anadirUtf8(r, c);
+        } else if (alto != 0 && alto != kSinCaracter) {
+            anadirUtf8(r, alto);
+        } else {
+            anadirEscape(r, c);
+        }
+    }
+    return r;
+}
+
+std::string entradaLegible(const std::optional<std::string>& entrada) {
+    if (!entrada)
+        return "con la entrada cerrada";
+    if (entrada->empty())
+        return "sin entrada";
+    constexpr std::size_t largo = 60;
+    std::string escapada;
+    for (const char c : entrada->substr(0, largo))
+        escapada += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return "con la entrada «" + legible(escapada) + (entrada->size() > largo ? "…»" : "»");
+}
+
+std::string finesDeLineaPosix(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '\r' || i + 1 >= texto.size() || texto[i + 1] != '\n')
+            r += texto[i];
+    }
+    return r;
+}
+
+}  // namespace cuaderno

@@ -1,0 +1,133 @@
+// El núcleo del comparador, desde una sola tabla: unos ficheros esperados
+// (su texto, con escapes y marcadores), una salida, y el veredicto: que
+// coinciden, dónde y por qué no, o que lo esperado está mal escrito; y, si se
+// da, el texto de --diferencias.
+#include "comparacion.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Caso {
+    const char* nombre;
+    std::vector<std::string> esperados;  // uno por fichero: un ámbito cada uno
+    std::string salida;
+    // "=" si coinciden; "byte N: motivo" si no; "error: mensaje" si lo
+    // esperado está mal escrito.
+    std::string veredicto;
+    std::optional<std::string> diferencias = std::nullopt;
+};
+
+const Caso kCasos[] = {
+    {"bytes iguales", {"Excepci\\xF3n uno\n"}, "Excepci\xF3n uno\n", "="},
+    {"escapes de barra y llave", {"a\\\\b \\{{x}}\n"}, "a\\b {{x}}\n", "="},
+    {"un byte distinto",
+     {"Excepci\\xF3n\n"},
+     "Excepcion\n",
+     "byte 7: los bytes difieren",
+     "@@ línea 1 del cuaderno, 1 de ahora @@\n- Excepción\n+ Excepcion\n"},
+    {"sobra salida", {"a\n"}, "a\nb", "byte 2: sobra salida"},
+    {"falta salida", {"a\nb\n"}, "a\n", "byte 2: los bytes difieren"},
+    {"marcadores iguales y distintos", {"{{a}} {{a}} {{b}} {{*}}"}, "0x10 0x10 0x20 0x10", "="},
+    {"mismo nombre, otro valor",
+     {"{{a}} {{a}}"},
+     "0x10 0x18",
+     "byte 5: {{a}} vale 0x18 aquí y 0x10 antes"},
+    {"nombres distintos, mismo valor",
+     {"{{a}} {{b}}"},
+     "0x10 0x10",
+     "byte 5: {{b}} y {{a}} deberían ser distintas y valen 0x10"},
+    {"en otro fichero, nombres distintos pueden coincidir", {"{{a}}\n", "{{b}}\n"}, "1\n1\n", "="},
+    {"en otro fichero, un mismo nombre sigue valiendo lo mismo",
+     {"{{a}}\n", "{{a}}\n"},
+     "1\n2\n",
+     "byte 2: {{a}} vale 2 aquí y 1 antes",
+     "línea 2: {{a}} vale 2 aquí y 1 antes\n"},
+    {"(nil) y un número con signo", {"{{p}} {{d}}"}, "(nil) -12", "="},
+    {"no hay dirección", {"{{p}}"}, "x", "byte 0: se esperaba una dirección {{p}}"},
+    {"puntero de MSVC al final de la salida", {"{{p}}"}, "0000007FFD10A0B0", "="},
+    {"puntero de MSVC en medio", {"{{p}} {{q}}\n"}, "0000007FFD10A0B0 0000007FFD10A0C8\n", "="},
+    {"puntero de MSVC de 17 cifras", {"{{p}}"}, "00000007FFD10A0B0", "byte 8: sobra salida"},
+    {"una línea partida entre dos ficheros",
+     {"Excep", "ci\\xF3n\n"},
+     "Excepcion\n",
+     "byte 7: los bytes difieren",
+     "@@ línea 1 del cuaderno, 1 de ahora @@\n- Excepción\n+ Excepcion\n"},
+    {"bytes no imprimibles, legibles",
+     {"\\x80\n"},
+     "\x80\x01\x81\t\n",
+     "byte 1: los bytes difieren",
+     "@@ línea 1 del cuaderno, 1 de ahora @@\n- €\n+ €\\x01\\x81\t\n"},
+    {"sin salto de línea al final",
+     {"a\n"},
+     "a",
+     "byte 1: los bytes difieren",
+     "@@ línea 1 del cuaderno, 1 de ahora @@\n- a\n+ a\n\\ sin salto de línea\n"},
+    {"marcador en las diferencias",
+     {"{{a}} x\n"},
+     "0x10 y\n",
+     "byte 5: los bytes difieren",
+     "@@ línea 1 del cuaderno, 1 de ahora @@\n- {{a}} x\n+ 0x10 y\n"},
+    {"escape desconocido", {"a\\q"}, "", "error: escape desconocido: \\q"},
+    {"barra al final", {"a\\"}, "", "error: escape sin terminar: \\ al final"},
+    {"\\x con una sola cifra", {"\\x4"}, "", "error: escape desconocido: \\x"},
+    {"\\n no es un escape de lo esperado", {"\\n"}, "", "error: escape desconocido: \\n"},
+    {"marcador sin cerrar", {"{{a"}, "", "error: marcador sin cerrar en lo esperado"},
+    {"marcador sin nombre", {"{{}}"}, "0x10", "error: marcador sin nombre en lo esperado: {{}}"},
+};
+
+// Para que GoogleTest diga el caso por su nombre.
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class Comparacion : public testing::TestWithParam<Caso> {};
+
+// Las piezas de todos los ficheros esperados del caso, cada uno en su
+// ámbito; o el veredicto de lo mal escrito.
+std::optional<std::string> decodificar(const Caso& c, std::vector<cuaderno::Pieza>& piezas) {
+    try {
+        for (std::size_t i = 0; i < c.esperados.size(); ++i) {
+            for (cuaderno::Pieza& p : cuaderno::decodificar(
+                     c.esperados[i], cuaderno::Formato::esperado, static_cast<int>(i)))
+                piezas.push_back(std::move(p));
+        }
+    } catch (const cuaderno::ErrorDeFormato& e) {
+        return std::string("error: ") + e.what();
+    }
+    return std::nullopt;
+}
+
+TEST_P(Comparacion, Veredicto) {
+    const Caso& c = GetParam();
+    std::vector<cuaderno::Pieza> piezas;
+    if (const std::optional<std::string> error = decodificar(c, piezas)) {
+        EXPECT_EQ(c.veredicto, *error);
+        return;
+    }
+    const std::optional<cuaderno::Diferencia> d = cuaderno::comparar(piezas, c.salida);
+    ASSERT_EQ(c.veredicto == "=", !d.has_value()) << c.veredicto;
+    if (!d)
+        return;
+    EXPECT_EQ(c.veredicto, "byte " + std::to_string(d->pos) + ": " + d->motivo);
+    if (c.diferencias) {
+        EXPECT_EQ(*c.diferencias, cuaderno::diferenciasPorLineas(piezas, c.salida, *d));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, Comparacion, testing::ValuesIn(kCasos),
+                         [](const testing::TestParamInfo<Caso>& caso) {
+                             std::string nombre;
+                             for (const char* c = caso.param.nombre; *c != '\0'; ++c) {
+                                 const auto u = static_cast<unsigned char>(*c);
+                                 nombre += (u < 0x80 && std::isalnum(u) != 0) ? *c : '_';
+                             }
+                             return nombre;
+                         });
+
+}  // namespace
