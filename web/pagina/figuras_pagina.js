@@ -26,7 +26,7 @@ function tramoEnPalabras(desde, hasta) {
 
 // Lo que dice un elemento: su título, si lo tiene, o sus textos.
 function loQueDice(elemento) {
-  const titulo = elemento.querySelector(':scope > title');
+  const titulo = [...elemento.children].find((hijo) => hijo.tagName === 'title');
   if (titulo) return titulo.textContent;
   return [...elemento.querySelectorAll('text')].map((t) => t.textContent).join(', ');
 }

@@ -565,7 +565,7 @@ async function probarFuentes(pagina, programa) {
   }
 }
 
-// Lo que marca cada parte pulsable de las figuras, en la página: la clase
+// Lo que marca cada parte de las figuras que se pulsa, en la página: la clase
 // del elemento, sus datos, las líneas del terminal seleccionadas y lo que
 // dice la página. Cada una se pulsa como con el ratón y se espera a que el
 // terminal muestre la selección.
@@ -636,7 +636,7 @@ function comprobarMarca(marca, lineasDeLaSalida) {
 }
 
 // Las figuras de clasesdemo, memoriademo y punterosdemo tras ejecutar sus
-// casos: se dibujan bajo el terminal, y cada parte pulsable marca en él sus
+// casos: se dibujan bajo el terminal, y cada parte que se pulsa marca en él sus
 // líneas de la salida, en una pantalla ancha y, con las líneas partidas de
 // otro modo, en un teléfono; nada se sale de lado y axe-core no encuentra
 // ninguna infracción con la figura dibujada.
@@ -668,7 +668,7 @@ async function probarFiguras(navegador, direccion) {
         await pagina.waitForFunction(() => window.cuaderno.pendientes === 0);
         const marcas = await marcasDeLasFiguras(pagina);
         const malas = marcas.map((m) => comprobarMarca(m, lineas)).filter(Boolean);
-        igual(`a ${viewport.width} px, cada parte pulsable (${marcas.length}) marca sus líneas`, '', malas.join('\n    '));
+        igual(`a ${viewport.width} px, cada parte que se pulsa (${marcas.length}) marca sus líneas`, '', malas.join('\n    '));
         const medidas = await pagina.evaluate(() => {
           const figura = document.querySelector('#figuras figure svg').getBoundingClientRect();
           const consola = document.querySelector('.consola').getBoundingClientRect();
@@ -689,6 +689,29 @@ async function probarFiguras(navegador, direccion) {
         }
       }
       await pagina.setViewportSize(PANTALLAS[1]);
+      // Para un lector de pantalla, cada figura es un grupo con su título
+      // por nombre y su resumen por descripción.
+      const nombres = await pagina.$$eval('#figuras figure svg', (s) =>
+        s.map((svg) => {
+          const texto = (atributo) => document.getElementById(svg.getAttribute(atributo))?.textContent ?? '';
+          return `${svg.getAttribute('role')}: ${texto('aria-labelledby')}, ${texto('aria-describedby').length > 20}`;
+        }),
+      );
+      const titulos = { vida: 'Vida de los objetos', memoria: 'Dónde vive cada cosa' };
+      const esperados = tipos.split(' ').map((t) => `group: ${titulos[t]}, true`);
+      igual('cada figura se nombra por su título y se describe', esperados.join('; '), nombres.join('; '));
+      // Con el teclado, Intro y la barra espaciadora marcan la parte enfocada.
+      for (const [tecla, n, nombre] of [['Enter', 0, 'Intro'], ['Space', 1, 'La barra espaciadora']]) {
+        await pagina.evaluate(() => {
+          document.querySelector('.figuras-marcadas').textContent = '';
+          window.cuaderno.terminal.clearSelection();
+        });
+        await pagina.locator('#figuras [role=button]').nth(n).focus();
+        await pagina.keyboard.press(tecla);
+        await pagina.waitForFunction(() => document.querySelector('.figuras-marcadas').textContent !== '');
+        const marcado = await pagina.evaluate(() => window.cuaderno.terminal.getSelection().trim().length > 0);
+        igual(`${nombre} en una parte de la figura marca sus líneas`, true, marcado);
+      }
       igual('la caja del terminal es la de antes de la figura', caja, await cajaDelTerminal());
     }
     await contexto.close();
