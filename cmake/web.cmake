@@ -11,6 +11,14 @@ if(NOT EXISTS ${CMAKE_SOURCE_DIR}/web/node_modules/marked/package.json)
 endif()
 enable_testing()
 
+# Lo que pesa cada programa en la página: con optimización en el enlace
+# (`-flto`) y el malloc pequeño de emscripten (`emmalloc`), cada programa y cada
+# ejecutor caben en 80 KB con gzip (.js y .wasm juntos) sin cambiar un byte
+# de lo que escriben. Solo para el navegador: las demás construcciones
+# quedan como están.
+add_compile_options(-flto)
+add_link_options(-flto -sMALLOC=emmalloc)
+
 function(_cuaderno_web)
   set(_web ${CMAKE_SOURCE_DIR}/web)
   set(_sitio ${CMAKE_BINARY_DIR}/sitio)
@@ -20,6 +28,13 @@ function(_cuaderno_web)
     ${_web}/pagina/ficheros.js ${_web}/pagina/figuras.js ${_web}/pagina/figuras_pagina.js ${_web}/pagina/trabajador.js ${_web}/pagina/icono.svg ${_web}/pagina/servicio.js ${_web}/package-lock.json)
   # El código de cada capítulo está en su página: un cambio en un fuente
   # vuelve a enlazar su ejecutable, y con él el sitio.
+  # herenciademo escribe nombres de tipo: en el navegador los decodifica el
+  # __cxa_demangle pequeño de web/programa/decodificar.cpp, que pesa 20 KB
+  # menos con gzip y escribe esos nombres igual (su prueba, en
+  # web/CMakeLists.txt).
+  foreach(e herenciademo herenciademo-ejercicios)
+    target_sources(${e} PRIVATE ${_web}/programa/decodificar.cpp)
+  endforeach()
   foreach(p IN LISTS CUADERNO_PROGRAMAS)
     set(_ejecutables ${p})
     if(TARGET ${p}-ejercicios)

@@ -174,7 +174,9 @@ function plantilla({ titulo, cuerpo, guiones = '' }) {
 <link rel="stylesheet" href="codigo.css">
 <link rel="stylesheet" href="estilo.css">
 ${guiones}<script>
-if ('serviceWorker' in navigator && location.protocol !== 'file:') navigator.serviceWorker.register('servicio.js').catch(() => {});
+if (navigator.serviceWorker && location.protocol !== 'file:') {
+  navigator.serviceWorker.register('servicio.js').catch(() => {});
+}
 </script>
 </head>
 <body>
@@ -294,9 +296,9 @@ function paginaCapitulo(c, rutinas, anterior, siguiente) {
 <p id="descripcion"></p>
 <p id="su-codigo"></p>
 <div id="figuras"></div>
-<p id="teclado">Con el programa en marcha, teclea en el terminal: Intro entrega la línea, Ctrl+D acaba la entrada y Ctrl+C detiene el programa. Para salir del terminal con el teclado, pulsa Tab o Mayús+Tab: ningún programa del cuaderno lee un tabulador.</p>
+<p id="teclado">Con el programa en marcha, teclea en el terminal: Intro entrega la línea, Ctrl+D acaba la entrada y Ctrl+C detiene el programa. Para salir del terminal con el teclado, pulsa la tecla del tabulador, sola o con la de mayúsculas: ningún programa del cuaderno lee un tabulador.</p>
 <div class="ficheros">
-<p>Ficheros del capítulo en este navegador (se conservan de una ejecución a otra). Con el programa en marcha son suyos: para borrar o subir uno, espera a que termine o páralo.</p>
+<p>Ficheros del capítulo en este navegador (se conservan de una ejecución a otra). Con el programa en marcha son suyos: para borrar o subir uno, espera a que termine o pulsa Parar.</p>
 <ul id="ficheros"></ul>
 <p><label>Subir un fichero <input type="file" id="subir"></label></p>
 <p><button id="borrar" type="button">Borrar los ficheros</button></p>

@@ -2,7 +2,7 @@
 // ficheros de la carpeta del sitio (un enlace simbólico que lleva fuera de
 // ella no se sigue). Manda las cabeceras del sitio (cabeceras.mjs) y
 // comprime con gzip lo que el navegador acepte. Cada respuesta lleva una
-// ETag, la huella de sus bytes: una visita repetida pregunta con
+// `ETag`, la huella de sus bytes: una visita repetida pregunta con
 // If-None-Match y, si nada cambió, recibe un 304 sin cuerpo. Un fichero que
 // no se puede leer es una respuesta de error, nunca el fin del servidor.
 //
@@ -29,7 +29,7 @@ const TIPOS = {
   '.svg': 'image/svg+xml',
 };
 
-// La ETag de unos bytes tal como salen (comprimidos o no): cada forma es
+// La `ETag` de unos bytes tal como salen (comprimidos o no): cada forma es
 // una versión distinta del fichero.
 const etiquetaDe = (bytes) => `"${createHash('sha256').update(bytes).digest('base64url').slice(0, 27)}"`;
 

@@ -101,7 +101,7 @@ export class Consola {
     this.caja = elemento;
     this.terminal.open(elemento);
     this.terminal.textarea.setAttribute('aria-label', 'Terminal: lo que escribes aquí le llega al programa');
-    // Tab y Mayús+Tab no llegan al programa (ninguno lee un tabulador): el
+    // `Tab` y `Mayús+Tab` no llegan al programa (ninguno lee un tabulador): el
     // navegador pasa al mando siguiente o al anterior, y el teclado nunca
     // queda atrapado en el terminal.
     this.terminal.attachCustomKeyEventHandler((e) => e.key !== 'Tab');
@@ -124,7 +124,7 @@ export class Consola {
     this.cola = [];
   }
 
-  // El ancho de una celda es el de la pantalla de xterm entre sus columnas;
+  // El ancho de una celda es el de la pantalla de `xterm` entre sus columnas;
   // el de la caja, su contenido sin el relleno.
   ajustar() {
     const pantalla = this.caja.querySelector('.xterm-screen');

@@ -117,7 +117,7 @@ export class FigurasDeLaEjecucion {
     }
     const caja = this.region();
     this.lugar.querySelector('.figuras-ayuda').textContent =
-      'Pulsa una barra, un escalón, una dirección o una flecha (o llega a ella con Tab y pulsa Intro), y el terminal marca las líneas de la salida de las que sale.';
+      'Pulsa una barra, un escalón, una dirección o una flecha (o llega a ella con la tecla del tabulador y pulsa Intro), y el terminal marca las líneas de la salida de las que sale.';
     caja.replaceChildren();
     for (const f of lista) {
       const figura = document.createElement('figure');

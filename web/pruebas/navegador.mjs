@@ -224,8 +224,8 @@ const cajas = (pagina) =>
   );
 
 // El teclado, la caja y el lector de pantalla, en la página de raizdemo, a
-// la anchura de un teléfono: la página no toma el foco al cargar; Tab y
-// Mayús+Tab salen del terminal; lo tecleado con un teclado virtual
+// la anchura de un teléfono: la página no toma el foco al cargar; `Tab` y
+// `Mayús+Tab` salen del terminal; lo tecleado con un teclado virtual
 // (insertText, sin teclas) llega; la caja no se mueve al empezar ni al
 // terminar; la salida está en una región viva y el terminal tiene nombre.
 async function probarTeclado(pagina) {
@@ -242,11 +242,11 @@ async function probarTeclado(pagina) {
   const enfocado = () => pagina.evaluate(() => document.activeElement.closest('#terminal') ? 'terminal' : document.activeElement.id);
   igual('Ejecutar lleva el teclado al terminal', 'terminal', await enfocado());
   await pagina.keyboard.press('Tab');
-  igual('Tab sale del terminal', true, (await enfocado()) !== 'terminal');
+  igual('el tabulador sale del terminal', true, (await enfocado()) !== 'terminal');
   await pagina.keyboard.press('Shift+Tab');
-  igual('Mayús+Tab vuelve a él', 'terminal', await enfocado());
+  igual('el tabulador hacia atrás vuelve a él', 'terminal', await enfocado());
   await pagina.keyboard.press('Shift+Tab');
-  igual('y otro Mayús+Tab sale hacia atrás', 'parar', await enfocado());
+  igual('y otro más sale hacia atrás', 'parar', await enfocado());
   await pagina.keyboard.press('Tab');
   const nombre = await pagina.evaluate(() => document.activeElement.getAttribute('aria-label'));
   igual('el terminal tiene un nombre', true, Boolean(nombre && nombre.includes('Terminal')));
@@ -304,7 +304,7 @@ async function probarPaginas(navegador, direccion) {
       if (capitulo) {
         await pagina.waitForFunction(() => window.cuaderno && (window.cuaderno.quieto || window.cuaderno.estado !== null));
         await pagina.keyboard.press('Tab');
-        igual('lo primero que enfoca Tab es «Ir al terminal»', 'Ir al terminal', await pagina.evaluate(() => document.activeElement.textContent));
+        igual('lo primero que enfoca el tabulador es «Ir al terminal»', 'Ir al terminal', await pagina.evaluate(() => document.activeElement.textContent));
         const medidas = await pagina.evaluate(() => {
           const caja = document.querySelector('#terminal').getBoundingClientRect();
           const dibujo = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
@@ -419,7 +419,7 @@ async function probarSinServidor(contexto, direccion) {
 // letra y en el mismo orden.
 async function probarDescripciones(pagina, programa) {
   console.log('Las descripciones de las rutinas:');
-  const elegibles = await pagina.$$eval('#eleccion option', (o) => o.map((e) => e.value).filter(Boolean));
+  const elegibles = await pagina.$eval('#eleccion', (s) => [...s.options].map((e) => e.value).filter(Boolean));
   const nativo = join(opciones.nativos, `${programa}-ejercicios`);
   if (!elegibles.length) {
     igual('sin rutinas, y sin ejecutor nativo', false, existsSync(nativo));
@@ -517,7 +517,7 @@ const comoPantalla = (texto) => texto.replace(/ +$/gm, '').replace(/\s+$/, '');
 // (la salida de error también sale en el terminal, pero el bloque no la
 // lleva).
 async function probarOrdenes(pagina) {
-  const bloques = await pagina.$$eval('article pre > code.language-sh', (c) =>
+  const bloques = await pagina.$$eval('article>pre>code.language-sh', (c) =>
     c.map((e) => {
       const siguiente = e.closest('.con-orden') ?? e.parentElement.nextElementSibling;
       return siguiente?.matches?.('.con-orden, .nota-orden') ?? false;
@@ -531,7 +531,7 @@ async function probarOrdenes(pagina) {
     const { orden, esperado } = await boton.evaluate((b) => {
       const pre = b.previousElementSibling;
       let siguiente = b.parentElement.nextElementSibling;
-      while (siguiente && !siguiente.matches('pre, .con-orden')) siguiente = siguiente.nextElementSibling;
+      while (siguiente && !siguiente.matches('pre,.con-orden')) siguiente = siguiente.nextElementSibling;
       const texto = siguiente?.matches('pre') && siguiente.querySelector('code.language-text');
       return { orden: pre.textContent.trim(), esperado: texto ? texto.textContent : null };
     });

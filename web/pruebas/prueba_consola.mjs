@@ -21,7 +21,7 @@ globalThis.Terminal = class {
     hecho?.();
   }
 };
-// Y del navegador: una caja sin pantalla de xterm que medir.
+// Y del navegador: una caja sin pantalla de `xterm` que medir.
 globalThis.ResizeObserver = class {
   observe() {}
 };

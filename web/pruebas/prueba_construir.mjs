@@ -87,7 +87,7 @@ const ORDENES = [
     { programa: 'raizdemo-ejercicios', argumentos: ['ej02'], entrada: 'ñ\t\\%\n', latin1: true },
   ],
   ['# un comentario\nbuild/bin/raizdemo\n', { programa: 'raizdemo', argumentos: [], entrada: '', latin1: false }],
-  ['build/bin/raizdemo | head -n 3', null],
+  ['build/bin/raizdemo|head -n 3', null],
   ['build/bin/raizdemo-ejercicios', null],
   ['build/bin/raizdemo ej01raiz', null],
   ['build/bin/tiposdemo-ejercicios ej02', null],
@@ -95,7 +95,7 @@ const ORDENES = [
   ["printf '\\101' | build/bin/raizdemo", null],
   ['make run PROGRAMA=raizdemo', null],
   ['build/bin/raizdemo\nbuild/bin/raizdemo-ejercicios ej01raiz', null],
-  ['(cd build && bin/raizdemo)', null],
+  ['(build/bin/raizdemo)', null],
 ];
 
 for (const [orden, esperado] of ORDENES) {

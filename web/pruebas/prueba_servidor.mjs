@@ -118,10 +118,10 @@ test('un fichero que desaparece entre peticiones no detiene el servidor', async 
   assert.equal((await fetch(servidor.direccion)).status, 200);
 });
 
-// Una visita repetida: con la ETag de la primera respuesta, un 304 sin
+// Una visita repetida: con la `ETag` de la primera respuesta, un 304 sin
 // cuerpo, con o sin gzip (cada forma con su etiqueta); tras cambiar el
 // fichero, la versión nueva entera.
-test('una petición repetida con su ETag recibe un 304, y un fichero cambiado, entero', async () => {
+test('una petición repetida con su etiqueta recibe un 304, y un fichero cambiado, entero', async () => {
   const fichero = join(sitio, 'repetido.json');
   writeFileSync(fichero, '"uno"\n');
   for (const codificacion of ['gzip', 'identity']) {
