@@ -13,7 +13,7 @@ import { figuras } from './figuras.js';
 
 const WINDOWS_1252 = new TextDecoder('windows-1252');
 
-// xterm salta de línea con LF, VT y FF; ESC c borra el terminal entero.
+// `xterm` salta de línea con LF, VT y FF; ESC c borra el terminal entero.
 const SALTO = /[\n\v\f]/g;
 const BORRADO = '\x1bc';
 
@@ -37,6 +37,9 @@ export class FigurasDeLaEjecucion {
     this.lugar = lugar;
     this.consola = null;
     this.empezar();
+    // Hasta que se borra el terminal para la primera ejecución, no hay
+    // ninguna que dibujar.
+    this.dibujadas = true;
   }
 
   empezar() {
@@ -81,7 +84,7 @@ export class FigurasDeLaEjecucion {
   // Con cada cambio de la consola: al acabar una ejecución, sus figuras.
   alCambiar(consola) {
     this.consola = consola;
-    if (consola.ejecutando || this.dibujadas || !this.inicios.length) return;
+    if (consola.ejecutando || this.dibujadas) return;
     this.dibujadas = true;
     this.dibujar(figuras(WINDOWS_1252.decode(Uint8Array.from(consola.salida)), { prefijo: 'figura-' }));
   }

@@ -700,8 +700,8 @@ async function probarFiguras(navegador, direccion) {
       const titulos = { vida: 'Vida de los objetos', memoria: 'Dónde vive cada cosa' };
       const esperados = tipos.split(' ').map((t) => `group: ${titulos[t]}, true`);
       igual('cada figura se nombra por su título y se describe', esperados.join('; '), nombres.join('; '));
-      // Con el teclado, Intro y la barra espaciadora marcan la parte enfocada.
-      for (const [tecla, n, nombre] of [['Enter', 0, 'Intro'], ['Space', 1, 'La barra espaciadora']]) {
+      // Con el teclado, Intro y la tecla de espacio marcan la parte enfocada.
+      for (const [tecla, n, nombre] of [['Enter', 0, 'Intro'], ['Space', 1, 'La tecla de espacio']]) {
         await pagina.evaluate(() => {
           document.querySelector('.figuras-marcadas').textContent = '';
           window.cuaderno.terminal.clearSelection();
