@@ -574,10 +574,12 @@ const marcasDeLasFiguras = (pagina) =>
     const terminal = window.cuaderno.terminal;
     const marcas = [];
     for (const e of document.querySelectorAll('#figuras [role=button]')) {
+      const clase = e.getAttribute('class');
       e.dispatchEvent(new MouseEvent('click', { bubbles: true }));
       await new Promise((hecho) => terminal.write('', hecho));
       marcas.push({
-        clase: e.getAttribute('class'),
+        clase,
+        marcada: e.classList.contains('marcado'),
         datos: { ...e.dataset },
         nombre: [...e.querySelectorAll('text, title')].map((t) => t.textContent).join(' '),
         seleccion: terminal.getSelection().replace(/ +$/gm, '').split('\n'),
@@ -595,9 +597,9 @@ const numerosDe = (linea) =>
 // Qué debe haber en la primera y en la última línea marcadas por cada parte
 // de una figura, por las trazas que la dibujan: una barra empieza donde se
 // construye (o donde se ve por primera vez, o donde muere la copia que nació
-// sin escribir nada) y, si muere, acaba en su destrucción; un escalón, en la
-// línea que da la cuenta; un sitio, en líneas con su dirección; una flecha,
-// en la de lo que apunta; una distancia, en la que la escribe.
+// sin escribir nada) y, si muere, acaba en su destrucción; un escalón acaba
+// en la línea que da su cuenta; un sitio tiene su dirección; una flecha, la
+// de lo que apunta; una distancia, la línea que la escribe.
 const NACE = /^(Se construye el objeto|Se copia el objeto|Se genera instancia con el constructor|Datos: empleado|Se destruye el objeto)/;
 const MUERE = /^(Se destruye el objeto|- puntero this)/;
 function comprobarMarca(marca, lineasDeLaSalida) {
@@ -623,13 +625,17 @@ function comprobarMarca(marca, lineasDeLaSalida) {
     if (!NACE.test(primera)) fallo.push('la primera no es donde nace');
     if (!marca.nombre.includes('no se destruye nunca') && !MUERE.test(ultima)) fallo.push('la última no es donde muere');
   } else if (clase === 'paso') {
-    if (!/ejemplares/.test(primera)) fallo.push('no es una cuenta de ejemplares');
+    // Su título dice el valor («línea 50: 2», con el signo menos tipográfico).
+    const valor = marca.nombre.replace('\u2212', '-').split(': ').at(-1);
+    const cuentas = seleccion.map((l) => /(?:hay|quedan) (-?\d+) ejemplares/.exec(l)?.[1]).filter(Boolean);
+    if (cuentas.at(-1) !== valor) fallo.push(`la última cuenta marcada no es ${valor}`);
   } else if (clase === 'sitio' || clase === 'flecha') {
     const valor = BigInt(clase === 'sitio' ? datos.direccion : datos.a);
     if (!seleccion.some((l) => numerosDe(l).includes(valor))) fallo.push(`ninguna tiene ${datos.direccion ?? datos.a}`);
   } else if (clase === 'distancia') {
     if (!primera.includes(datos.bytes)) fallo.push(`no dice ${datos.bytes}`);
   }
+  if (!marca.marcada) fallo.push('la figura no la señala');
   const cuantas = desde === hasta ? `la línea ${desde}` : `las líneas ${desde} a ${hasta}`;
   if (!marca.dice.includes(cuantas)) fallo.push(`la página no dice ${cuantas}`);
   return fallo.length ? `${marca.nombre}: ${fallo.join('; ')} (marcadas: ${visible(texto.slice(0, 300))})` : null;
@@ -668,7 +674,10 @@ async function probarFiguras(navegador, direccion) {
         await pagina.waitForFunction(() => window.cuaderno.pendientes === 0);
         const marcas = await marcasDeLasFiguras(pagina);
         const malas = marcas.map((m) => comprobarMarca(m, lineas)).filter(Boolean);
-        igual(`a ${viewport.width} px, cada parte que se pulsa (${marcas.length}) marca sus líneas`, '', malas.join('\n    '));
+        const cuantas = {};
+        for (const m of marcas) cuantas[m.clase] = (cuantas[m.clase] ?? 0) + 1;
+        const partes = Object.entries(cuantas).map(([c, n]) => `${c} ${n}`).join(', ');
+        igual(`a ${viewport.width} px, cada parte que se pulsa (${partes}) marca sus líneas`, '', malas.join('\n    '));
         const medidas = await pagina.evaluate(() => {
           const figura = document.querySelector('#figuras figure svg').getBoundingClientRect();
           const consola = document.querySelector('.consola').getBoundingClientRect();
