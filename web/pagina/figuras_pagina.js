@@ -134,6 +134,8 @@ export class FigurasDeLaEjecucion {
       svg.setAttribute('role', 'group');
       svg.setAttribute('aria-labelledby', id[0]);
       svg.setAttribute('aria-describedby', id[1]);
+      // Su ancho, a lo sumo el natural: la hoja de estilo lo ajusta a la caja.
+      svg.style.setProperty('--ancho', `${svg.getAttribute('width')}px`);
       svg.removeAttribute('width');
       svg.removeAttribute('height');
       for (const e of svg.querySelectorAll(PULSABLES)) this.hacerPulsable(e);
