@@ -25,7 +25,7 @@ function(_cuaderno_web)
   set(_dependencias ${CMAKE_SOURCE_DIR}/programas.txt ${CMAKE_SOURCE_DIR}/GLOSARIO.md
     ${_web}/construir.mjs ${_web}/cabeceras.mjs ${_web}/lista.mjs
     ${_web}/pagina/capitulo.js ${_web}/pagina/consola.js ${_web}/pagina/estilo.css
-    ${_web}/pagina/ficheros.js ${_web}/pagina/trabajador.js ${_web}/pagina/icono.svg ${_web}/pagina/servicio.js ${_web}/package-lock.json)
+    ${_web}/pagina/ficheros.js ${_web}/pagina/figuras.js ${_web}/pagina/figuras_pagina.js ${_web}/pagina/trabajador.js ${_web}/pagina/icono.svg ${_web}/pagina/servicio.js ${_web}/package-lock.json)
   # El código de cada capítulo está en su página: un cambio en un fuente
   # vuelve a enlazar su ejecutable, y con él el sitio.
   # herenciademo escribe nombres de tipo: en el navegador los decodifica el
@@ -67,7 +67,7 @@ function(_cuaderno_web)
   if(NOT _nativos)
     set(_nativos ${CMAKE_SOURCE_DIR}/build/bin)
   endif()
-  foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal paginas sin-red)
+  foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal paginas sin-red figuras)
     add_test(NAME navegador.${p}
       COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio}
         --comparador ${_comparador} --nativos ${_nativos} --capturas ${CMAKE_BINARY_DIR}/capturas ${p})

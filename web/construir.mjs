@@ -295,6 +295,7 @@ function paginaCapitulo(c, rutinas, anterior, siguiente) {
 <p id="estado" role="status">${AVISO_INICIAL}</p>
 <p id="descripcion"></p>
 <p id="su-codigo"></p>
+<div id="figuras"></div>
 <p id="teclado">Con el programa en marcha, teclea en el terminal: Intro entrega la línea, Ctrl+D acaba la entrada y Ctrl+C detiene el programa. Para salir del terminal con el teclado, pulsa la tecla del tabulador, sola o con la de mayúsculas: ningún programa del cuaderno lee un tabulador.</p>
 <div class="ficheros">
 <p>Ficheros del capítulo en este navegador (se conservan de una ejecución a otra). Con el programa en marcha son suyos: para borrar o subir uno, espera a que termine o pulsa Parar.</p>
@@ -348,7 +349,8 @@ function escribirSitio(bin, destino) {
   copyFileSync(join(xterm, 'css', 'xterm.css'), join(destino, 'xterm.css'));
   const estilos = dirname(require.resolve('highlight.js/styles/a11y-light.css'));
   copyFileSync(join(estilos, 'a11y-light.css'), join(destino, 'codigo.css'));
-  for (const f of ['estilo.css', 'consola.js', 'capitulo.js', 'ficheros.js', 'trabajador.js', 'icono.svg']) {
+  const guiones = ['consola.js', 'capitulo.js', 'ficheros.js', 'figuras.js', 'figuras_pagina.js', 'trabajador.js'];
+  for (const f of ['estilo.css', ...guiones, 'icono.svg']) {
     copyFileSync(join(web, 'pagina', f), join(destino, f));
   }
   // Para un alojamiento estático que lee las cabeceras de un fichero _headers.

@@ -2,6 +2,7 @@
 // de su ejecutor), ejecutar y parar, y los ficheros que dejó el programa.
 import { Consola, enLatin1 } from './consola.js';
 import { Ficheros } from './ficheros.js';
+import { FigurasDeLaEjecucion } from './figuras_pagina.js';
 
 const datos = JSON.parse(document.getElementById('datos').textContent);
 const eleccion = document.getElementById('eleccion');
@@ -52,12 +53,16 @@ function mostrar() {
     estado.textContent = 'Detenido.';
   }
   ficheros.mostrar();
+  figuras.alCambiar(consola);
 }
+
+const figuras = new FigurasDeLaEjecucion(document.getElementById('figuras'));
 
 const consola = new Consola(document.getElementById('terminal'), {
   capitulo: datos.programa,
   alCambiar: mostrar,
   lectura: document.getElementById('lectura'),
+  alEscribir: (texto, deLaSalida) => figuras.escrito(texto, deLaSalida),
 });
 const ficheros = new Ficheros(consola, {
   lista: document.getElementById('ficheros'),

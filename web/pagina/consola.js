@@ -85,7 +85,9 @@ export function enLatin1(texto) {
 }
 
 export class Consola {
-  constructor(elemento, { capitulo, alCambiar, lectura = null }) {
+  // alEscribir(texto, deLaSalida): cada texto que va al terminal, en su
+  // orden, y si es de la salida estándar del programa.
+  constructor(elemento, { capitulo, alCambiar, lectura = null, alEscribir = null }) {
     Terminal.strings.promptLabel = 'Entrada del programa';
     Terminal.strings.tooMuchOutput = 'Demasiada salida para leerla';
     this.terminal = new Terminal({
@@ -109,6 +111,7 @@ export class Consola {
     new ResizeObserver(() => this.ajustar()).observe(elemento);
     this.almacen = new Almacen(capitulo);
     this.alCambiar = alCambiar;
+    this.alEscribir = alEscribir;
     this.trabajador = null;
     this.estado = null;
     this.primerAviso = null;
@@ -164,7 +167,8 @@ export class Consola {
     return lineas.join('\n').replace(/ +(?=\n)/g, '').replace(/\s+$/, '');
   }
 
-  escribir(texto) {
+  escribir(texto, deLaSalida = false) {
+    this.alEscribir?.(texto, deLaSalida);
     this.pendientes++;
     const generacion = this.generacion;
     this.terminal.write(texto, () => {
@@ -276,7 +280,7 @@ export class Consola {
         for (const b of m.bytes) destino.push(b);
         const texto = WINDOWS_1252.decode(m.bytes);
         if (texto.length) {
-          this.escribir(texto);
+          this.escribir(texto, m.fd !== 2);
           this.anunciar(texto);
           this.columnaCero = texto.endsWith('\n');
         }

@@ -12,7 +12,8 @@
 // (o `terminal`: Ctrl+D, parar y volver a ejecutar, el teclado, la caja del
 // terminal y lo que oye un lector de pantalla; o `paginas`: cada página del
 // sitio en un teléfono y en una pantalla ancha, con axe-core; o `sin-red`:
-// un capítulo sin red tras una visita)
+// un capítulo sin red tras una visita; o `figuras`: las figuras de
+// clasesdemo, memoriademo y punterosdemo tras una ejecución)
 // CHROMIUM elige el navegador (por omisión, chromium en el PATH).
 
 import { spawnSync } from 'node:child_process';
@@ -564,9 +565,172 @@ async function probarFuentes(pagina, programa) {
   }
 }
 
+// Lo que marca cada parte de las figuras que se pulsa, en la página: la clase
+// del elemento, sus datos, las líneas del terminal seleccionadas y lo que
+// dice la página. Cada una se pulsa como con el ratón y se espera a que el
+// terminal muestre la selección.
+const marcasDeLasFiguras = (pagina) =>
+  pagina.evaluate(async () => {
+    const terminal = window.cuaderno.terminal;
+    const marcas = [];
+    for (const e of document.querySelectorAll('#figuras [role=button]')) {
+      const clase = e.getAttribute('class');
+      e.dispatchEvent(new MouseEvent('click', { bubbles: true }));
+      await new Promise((hecho) => terminal.write('', hecho));
+      marcas.push({
+        clase,
+        marcada: e.classList.contains('marcado'),
+        datos: { ...e.dataset },
+        nombre: [...e.querySelectorAll('text, title')].map((t) => t.textContent).join(' '),
+        seleccion: terminal.getSelection().replace(/ +$/gm, '').split('\n'),
+        dice: document.querySelector('.figuras-marcadas').textContent,
+      });
+    }
+    return marcas;
+  });
+
+// Los números que lleva una línea, como direcciones: 0x… en hexadecimal y
+// los enteros largos en decimal.
+const numerosDe = (linea) =>
+  [...linea.matchAll(/0x[0-9a-fA-F]+|\b\d{5,}\b/g)].map((m) => BigInt(m[0]));
+
+// Qué debe haber en la primera y en la última línea marcadas por cada parte
+// de una figura, por las trazas que la dibujan: una barra empieza donde se
+// construye (o donde se ve por primera vez, o donde muere la copia que nació
+// sin escribir nada) y, si muere, acaba en su destrucción; un escalón acaba
+// en la línea que da su cuenta; un sitio tiene su dirección; una flecha, la
+// de lo que apunta; una distancia, la línea que la escribe.
+const NACE = /^(Se construye el objeto|Se copia el objeto|Se genera instancia con el constructor|Datos: empleado|Se destruye el objeto)/;
+const MUERE = /^(Se destruye el objeto|- puntero this)/;
+function comprobarMarca(marca, lineasDeLaSalida) {
+  const { clase, datos, seleccion } = marca;
+  const [primera, ultima] = [seleccion[0], seleccion.at(-1)];
+  const desde = Number(datos.desde);
+  const hasta = Number(datos.hasta);
+  const fallo = [];
+  // Las líneas de la salida están en las marcadas, en su orden: el eco de
+  // lo tecleado solo puede ir entre ellas.
+  const texto = seleccion.join('\n');
+  let donde = 0;
+  for (const linea of lineasDeLaSalida.slice(desde - 1, hasta)) {
+    const trozo = linea.replace(/ +$/, '');
+    const en = texto.indexOf(trozo.slice(0, 40), donde);
+    if (en < 0) fallo.push(`no marca la línea ${JSON.stringify(trozo)}`);
+    else donde = en;
+  }
+  if (!primera.startsWith(lineasDeLaSalida[desde - 1].replace(/ +$/, '').slice(0, 60))) {
+    fallo.push(`la primera marcada no es la línea ${desde} de la salida`);
+  }
+  if (clase === 'objeto') {
+    if (!NACE.test(primera)) fallo.push('la primera no es donde nace');
+    if (!marca.nombre.includes('no se destruye nunca') && !MUERE.test(ultima)) fallo.push('la última no es donde muere');
+  } else if (clase === 'paso') {
+    // Su título dice el valor («línea 50: 2», con el signo menos tipográfico).
+    const valor = marca.nombre.replace('\u2212', '-').split(': ').at(-1);
+    const cuentas = seleccion.map((l) => /(?:hay|quedan) (-?\d+) ejemplares/.exec(l)?.[1]).filter(Boolean);
+    if (cuentas.at(-1) !== valor) fallo.push(`la última cuenta marcada no es ${valor}`);
+  } else if (clase === 'sitio' || clase === 'flecha') {
+    const valor = BigInt(clase === 'sitio' ? datos.direccion : datos.a);
+    if (!seleccion.some((l) => numerosDe(l).includes(valor))) fallo.push(`ninguna tiene ${datos.direccion ?? datos.a}`);
+  } else if (clase === 'distancia') {
+    if (!primera.includes(datos.bytes)) fallo.push(`no dice ${datos.bytes}`);
+  }
+  if (!marca.marcada) fallo.push('la figura no la señala');
+  const cuantas = desde === hasta ? `la línea ${desde}` : `las líneas ${desde} a ${hasta}`;
+  if (!marca.dice.includes(cuantas)) fallo.push(`la página no dice ${cuantas}`);
+  return fallo.length ? `${marca.nombre}: ${fallo.join('; ')} (marcadas: ${visible(texto.slice(0, 300))})` : null;
+}
+
+// Las figuras de clasesdemo, memoriademo y punterosdemo tras ejecutar sus
+// casos: se dibujan bajo el terminal, y cada parte que se pulsa marca en él sus
+// líneas de la salida, en una pantalla ancha y, con las líneas partidas de
+// otro modo, en un teléfono; nada se sale de lado y axe-core no encuentra
+// ninguna infracción con la figura dibujada.
+async function probarFiguras(navegador, direccion) {
+  for (const programa of ['clasesdemo', 'memoriademo', 'punterosdemo']) {
+    const contexto = await navegador.newContext({ viewport: PANTALLAS[1] });
+    const pagina = await contexto.newPage();
+    pagina.on('pageerror', (e) => {
+      fallos++;
+      console.log(`  MAL: error en la página: ${e.message}`);
+    });
+    await pagina.goto(`${direccion}${programa}.html`);
+    // Dónde está el terminal, con la página arriba del todo.
+    const cajaDelTerminal = () =>
+      pagina.evaluate(() => {
+        window.scrollTo(0, 0);
+        document.querySelector('.consola').scrollTo(0, 0);
+        return JSON.stringify(document.querySelector('#terminal').getBoundingClientRect());
+      });
+    for (const caso of casosDe(programa)) {
+      const caja = await cajaDelTerminal();
+      await ejecutarCaso(pagina, programa, caso);
+      await pagina.waitForSelector('#figuras figure svg', { timeout: 20000 });
+      const lineas = (await enTerminal(pagina, await salidaDe(pagina))).split('\n');
+      const tipos = await pagina.$$eval('#figuras figure', (f) => f.map((e) => e.dataset.tipo).join(' '));
+      console.log(`Las figuras de ${programa} (${tipos}):`);
+      for (const viewport of [PANTALLAS[1], PANTALLAS[0]]) {
+        await pagina.setViewportSize(viewport);
+        await pagina.waitForFunction(() => window.cuaderno.pendientes === 0);
+        const marcas = await marcasDeLasFiguras(pagina);
+        const malas = marcas.map((m) => comprobarMarca(m, lineas)).filter(Boolean);
+        const cuantas = {};
+        for (const m of marcas) cuantas[m.clase] = (cuantas[m.clase] ?? 0) + 1;
+        const partes = Object.entries(cuantas).map(([c, n]) => `${c} ${n}`).join(', ');
+        igual(`a ${viewport.width} px, cada parte que se pulsa (${partes}) marca sus líneas`, '', malas.join('\n    '));
+        const medidas = await pagina.evaluate(() => {
+          const figura = document.querySelector('#figuras figure svg').getBoundingClientRect();
+          const consola = document.querySelector('.consola').getBoundingClientRect();
+          return { lado: document.documentElement.scrollWidth <= window.innerWidth, dentro: figura.left >= consola.left - 1 };
+        });
+        igual(`a ${viewport.width} px, nada se sale de lado y la figura está bajo el terminal`, '{"lado":true,"dentro":true}', JSON.stringify(medidas));
+        await pagina.addScriptTag({ content: AXE });
+        const infracciones = await pagina.evaluate(async () =>
+          (await window.axe.run()).violations.map((v) => `${v.id} (${v.nodes.length}): ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`),
+        );
+        igual(`a ${viewport.width} px, axe-core: ninguna infracción con la figura`, '', infracciones.join('; '));
+        if (opciones.capturas) {
+          mkdirSync(opciones.capturas, { recursive: true });
+          const captura = join(opciones.capturas, `figuras-${programa}-${viewport.width}.png`);
+          await pagina.locator('#figuras figure').first().scrollIntoViewIfNeeded();
+          await pagina.screenshot({ path: captura });
+          console.log(`  captura: ${captura}`);
+        }
+      }
+      await pagina.setViewportSize(PANTALLAS[1]);
+      // Para un lector de pantalla, cada figura es un grupo con su título
+      // por nombre y su resumen por descripción.
+      const nombres = await pagina.$$eval('#figuras figure svg', (s) =>
+        s.map((svg) => {
+          const texto = (atributo) => document.getElementById(svg.getAttribute(atributo))?.textContent ?? '';
+          return `${svg.getAttribute('role')}: ${texto('aria-labelledby')}, ${texto('aria-describedby').length > 20}`;
+        }),
+      );
+      const titulos = { vida: 'Vida de los objetos', memoria: 'Dónde vive cada cosa' };
+      const esperados = tipos.split(' ').map((t) => `group: ${titulos[t]}, true`);
+      igual('cada figura se nombra por su título y se describe', esperados.join('; '), nombres.join('; '));
+      // Con el teclado, Intro y la tecla de espacio marcan la parte enfocada.
+      for (const [tecla, n, nombre] of [['Enter', 0, 'Intro'], ['Space', 1, 'La tecla de espacio']]) {
+        await pagina.evaluate(() => {
+          document.querySelector('.figuras-marcadas').textContent = '';
+          window.cuaderno.terminal.clearSelection();
+        });
+        await pagina.locator('#figuras [role=button]').nth(n).focus();
+        await pagina.keyboard.press(tecla);
+        await pagina.waitForFunction(() => document.querySelector('.figuras-marcadas').textContent !== '');
+        const marcado = await pagina.evaluate(() => window.cuaderno.terminal.getSelection().trim().length > 0);
+        igual(`${nombre} en una parte de la figura marca sus líneas`, true, marcado);
+      }
+      igual('la caja del terminal es la de antes de la figura', caja, await cajaDelTerminal());
+    }
+    await contexto.close();
+  }
+}
+
 async function probar(navegador, direccion, programa) {
   if (programa === 'paginas') return probarPaginas(navegador, direccion);
   if (programa === 'sin-red') return probarSinRed(navegador);
+  if (programa === 'figuras') return probarFiguras(navegador, direccion);
   const contexto = await navegador.newContext({ viewport: { width: 1400, height: 900 } });
   const pagina = await contexto.newPage();
   pagina.on('pageerror', (e) => {
