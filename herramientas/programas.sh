@@ -7,6 +7,7 @@
 #                           nombre; ante una línea mal escrita lo dice en la
 #                           salida de error y devuelve 2
 #   es_programa NOMBRE      si NOMBRE es uno de ellos, letra a letra
+#   es_uno_de NOMBRE N...   si NOMBRE es, letra a letra, uno de los N
 #
 # El formato lo explica la cabecera de programas.txt.
 
@@ -37,10 +38,14 @@ leer_programas() {
 
 # Se compara con cada nombre entero: un patrón (grep, un case) dejaría pasar
 # un nombre con un salto de línea o con comodines.
-es_programa() {
-  local p
-  for p in "${PROGRAMAS[@]}"; do
-    [[ $p == "$1" ]] && return 0
+es_uno_de() {
+  local n
+  for n in "${@:2}"; do
+    [[ $n == "$1" ]] && return 0
   done
   return 1
+}
+
+es_programa() {
+  es_uno_de "$1" "${PROGRAMAS[@]}"
 }
