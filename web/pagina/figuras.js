@@ -400,7 +400,8 @@ function distanciasDe(lineas, vistas) {
 // `'pilaOMonton'`), su título y sus sitios (dirección, etiquetas y líneas);
 // flechas, campos y distancias, de una dirección (`desde`) a otra (`hasta`).
 export function dondeViveCadaCosa(texto, opciones = {}) {
-  const { lineas, vistas, distancias, regionDe } = regionesDeLaSalida(texto, opciones);
+  // opciones.regiones: las que ya leyó quien llama, para no leerlas dos veces.
+  const { lineas, vistas, distancias, regionDe } = opciones.regiones ?? regionesDeLaSalida(texto, opciones);
   const sitios = new Map();
   for (const v of vistas) {
     if (!sitios.has(v.valor)) {
@@ -841,7 +842,7 @@ export function figuras(texto, opciones = {}) {
     const svg = svgVida(vida, `${prefijo}vida`);
     resultado.push({ tipo: 'vida', titulo: 'Vida de los objetos', datos: vida, svg });
   }
-  const memoria = dondeViveCadaCosa(texto, opciones);
+  const memoria = dondeViveCadaCosa(texto, { ...opciones, regiones });
   if (memoria.regiones.length > 0) {
     const svg = svgMemoria(memoria, `${prefijo}memoria`);
     resultado.push({ tipo: 'memoria', titulo: 'Dónde vive cada cosa', datos: memoria, svg });

@@ -53,6 +53,7 @@ test('sin lectura, la medida es el fin del programa, no el momento en que se pid
   assert.equal(consola.hastaElAviso, null);
   consola.recibir({ tipo: 'fin', estado: 0 });
   const medida = consola.hastaElAviso;
+  assert.equal(typeof medida, 'number');
   assert.ok(medida <= performance.now());
   await esperar(50);
   assert.equal(consola.hastaElAviso, medida);
@@ -63,6 +64,7 @@ test('con lectura, la medida es la primera, aunque el programa termine después'
   consola.control = new Int32Array(new SharedArrayBuffer(8));
   consola.recibir({ tipo: 'leer' });
   const medida = consola.hastaElAviso;
+  assert.equal(typeof medida, 'number');
   await esperar(20);
   consola.recibir({ tipo: 'fin', estado: 0 });
   assert.equal(consola.hastaElAviso, medida);
