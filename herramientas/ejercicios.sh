@@ -6,6 +6,8 @@
 #   listar_ejercicios RAÍZ  una línea «PROGRAMA N» por ejercicio, en el orden
 #                           del curso y, dentro de cada programa, por número
 #   listar_casos CARPETA    los números de los casos de un ejercicio, en orden
+#   orden_del_ejercicio CARPETA  la orden que ejecuta el ejercicio: la primera
+#                           línea de su ejercicio.txt que no es un comentario
 #   puntos_del_caso M I     los puntos del caso I (desde 1) de un ejercicio
 #                           de M casos: cada ejercicio vale 10, repartidos
 #                           entre sus casos (los primeros llevan el resto)
@@ -24,6 +26,10 @@ listar_ejercicios() {
 listar_casos() {
   find "$1/casos" -maxdepth 1 -name '*.salida' -printf '%f\n' | sed 's/\.salida$//' |
     grep -E '^[0-9]+$' | sort -n
+}
+
+orden_del_ejercicio() {
+  grep -v '^#' "$1/ejercicio.txt" | grep -m1 .
 }
 
 puntos_del_caso() {
