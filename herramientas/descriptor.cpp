@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -31,19 +32,20 @@ bool escribirTodo(int fd, std::string_view datos) {
     return true;
 }
 
-std::string leerDesdeElPrincipio(int fd) {
+std::string leerDesdeElPrincipio(int fd, std::size_t maximo) {
     std::string leido;
     if (lseek(fd, 0, SEEK_SET) != 0)
         return leido;
     char bufer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, bufer, sizeof bufer);
+    while (leido.size() < maximo) {
+        const ssize_t n = read(fd, bufer, std::min(sizeof bufer, maximo - leido.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return leido;
         leido.append(bufer, static_cast<std::size_t>(n));
     }
+    return leido;
 }
 
 bool ponerSinEspera(int fd) {

@@ -42,8 +42,9 @@ private:
 // mataría antes de ver el fallo.
 bool escribirTodo(int fd, std::string_view datos);
 
-// Todo lo que hay en el fichero, desde el principio.
-std::string leerDesdeElPrincipio(int fd);
+// Lo que hay en el fichero, desde el principio: todo, o como mucho `maximo`
+// bytes (un programa desbocado puede haber escrito gigas).
+std::string leerDesdeElPrincipio(int fd, std::size_t maximo = std::string::npos);
 
 // Pone el descriptor en modo sin espera: una lectura o escritura que tendría
 // que esperar falla con EAGAIN. Falso, con `errno`, si no se pudo.

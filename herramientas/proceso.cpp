@@ -102,7 +102,7 @@ public:
                 std::chrono::duration_cast<std::chrono::milliseconds>(limite - Reloj::now());
             r_.agotado = resta.count() <= 0;
             r_.interrumpido = gSenal != 0;
-            if (r_.agotado || r_.interrumpido || r_.desbordado) {
+            if (r_.agotado || r_.interrumpido || r_.desbordado()) {
                 matarGrupo(hijo);
                 return;
             }
@@ -122,23 +122,24 @@ private:
         if (poll(fds, 3, milisegundos) <= 0)
             return;
         if (fds[0].revents != 0) {
-            leerDisponible(c_.lecturaSalida, r_.salida);
+            leerDisponible(c_.lecturaSalida, r_.salida, ResultadoProceso::Desborde::salida);
             entregarSiToca();
         }
         if (fds[1].revents != 0)
-            leerDisponible(c_.lecturaError, r_.error);
+            leerDisponible(c_.lecturaError, r_.error, ResultadoProceso::Desborde::error);
         if (fds[2].revents != 0)
             seguirEntregando();
     }
 
-    void leerDisponible(Descriptor& tubo, std::string& destino) {
+    void leerDisponible(Descriptor& tubo, std::string& destino, ResultadoProceso::Desborde cual) {
         char bufer[65536];
         const ssize_t n = read(tubo.fd(), bufer, sizeof bufer);
         if (n > 0) {
             const std::size_t cabe = orden_.limiteBytes - destino.size();
             const auto leidos = static_cast<std::size_t>(n);
             destino.append(bufer, std::min(cabe, leidos));
-            r_.desbordado = r_.desbordado || leidos > cabe;
+            if (leidos > cabe && !r_.desbordado())
+                r_.desborde = cual;
         } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
             tubo.cerrar();
         }
@@ -193,7 +194,7 @@ bool haTerminado(pid_t hijo, bool bloquear) {
 // Espera a que el programa termine; si sigue vivo al pasar el límite (por
 // ejemplo, porque cerró sus salidas) o llega una interrupción, lo mata.
 void esperarElFin(pid_t hijo, Reloj::time_point limite, ResultadoProceso& r) {
-    const bool muerto = r.agotado || r.interrumpido || r.desbordado;
+    const bool muerto = r.agotado || r.interrumpido || r.desbordado();
     while (!muerto && !haTerminado(hijo, false)) {
         r.interrumpido = gSenal != 0;
         r.agotado = !r.interrumpido && Reloj::now() >= limite;
@@ -222,12 +223,14 @@ int medirSinLeer(const Orden& orden, const Conexiones& c, std::size_t noEntregad
     return static_cast<int>(static_cast<off_t>(orden.entrada->size()) - leido);
 }
 
-// La salida que quedó en un fichero, como mucho `limite` bytes.
-std::string leerSalidaDelFichero(int fd, std::size_t limite, bool& desbordado) {
-    std::string salida = leerDesdeElPrincipio(fd);
+// La salida que quedó en un fichero, como mucho `limite` bytes: se lee uno
+// más, para saber si pasó de ahí.
+std::string leerSalidaDelFichero(int fd, std::size_t limite, ResultadoProceso& r) {
+    std::string salida = leerDesdeElPrincipio(fd, limite + 1);
     if (salida.size() > limite) {
         salida.resize(limite);
-        desbordado = true;
+        if (!r.desbordado())
+            r.desborde = ResultadoProceso::Desborde::salida;
     }
     return salida;
 }
@@ -280,7 +283,7 @@ ResultadoProceso ejecutarProceso(const Orden& orden) {
     if (!orden.entregarEntradaCuando || r.entradaEntregada)
         r.entradaSinLeer = medirSinLeer(orden, c, recogida.noEntregado());
     if (orden.salida == Salida::fichero)
-        r.salida = leerSalidaDelFichero(c.salida.fd(), orden.limiteBytes, r.desbordado);
+        r.salida = leerSalidaDelFichero(c.salida.fd(), orden.limiteBytes, r);
     return r;
 }
 

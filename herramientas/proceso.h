@@ -63,8 +63,10 @@ struct ResultadoProceso {
     // existe, ENOENT; sin descriptores libres, EMFILE). Entonces no hay
     // estado ni señal.
     int errorAlArrancar = 0;
-    bool agotado = false;           // no terminó en el límite de tiempo y se le mató
-    bool desbordado = false;        // escribió más de Orden::limiteBytes y se le mató
+    bool agotado = false;  // no terminó en el límite de tiempo y se le mató
+    // La salida por la que escribió más de Orden::limiteBytes, y se le mató.
+    enum class Desborde { ninguno, salida, error };
+    Desborde desborde = Desborde::ninguno;
     bool interrumpido = false;      // la herramienta recibió una señal (vigilarInterrupciones)
     bool entradaEntregada = false;  // con entregarEntradaCuando: si llegó a darse
     // Bytes de la entrada que el programa no llegó a tomar de su descriptor 0
@@ -72,6 +74,7 @@ struct ResultadoProceso {
     int entradaSinLeer = 0;
 
     bool arrancado() const { return errorAlArrancar == 0; }
+    bool desbordado() const { return desborde != Desborde::ninguno; }
 };
 
 // Ejecuta la orden y espera a que termine, o lo mata al pasar un límite.

@@ -630,10 +630,11 @@ bool comprobarEjecucion(const cuaderno::Orden& orden, const cuaderno::ResultadoP
                         << "»: " << std::strerror(r.errorAlArrancar) << "\n";
         return false;
     }
-    if (r.desbordado) {
+    if (r.desbordado()) {
         informe.aviso() << "el programa escribió más de " << limiteDeSalida << " por su "
-                        << (r.salida.size() >= orden.limiteBytes ? "salida estándar"
-                                                                 : "salida de error")
+                        << (r.desborde == cuaderno::ResultadoProceso::Desborde::salida
+                                ? "salida estándar"
+                                : "salida de error")
                         << " y se le detuvo: ¿un bucle sin fin?\n";
         return false;
     }

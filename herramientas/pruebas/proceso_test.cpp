@@ -140,7 +140,7 @@ TEST(Proceso, UnaSalidaSinFinSeCortaYSeDetiene) {
         const auto inicio = std::chrono::steady_clock::now();
         const cuaderno::ResultadoProceso r = cuaderno::ejecutarProceso(orden);
         EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5)) << c.guion;
-        EXPECT_EQ(c.resultado, std::string(r.desbordado ? "cortada" : "entera") + " en " +
+        EXPECT_EQ(c.resultado, std::string(r.desbordado() ? "cortada" : "entera") + " en " +
                                    std::to_string(r.salida.size() + r.error.size()) + " bytes")
             << c.guion;
     }
