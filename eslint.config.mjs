@@ -29,20 +29,25 @@ export default [
     files: ['web/banco.mjs', 'web/pruebas/navegador.mjs'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
-  // La página: módulos del navegador. figuras.js es puro (también lo
-  // importan las pruebas con node): ni DOM ni node, solo el lenguaje.
+  // La página: módulos del navegador. Los nombres globales de dos bloques
+  // que casan con un fichero se suman: cada fichero de web/pagina casa con
+  // uno solo.
   {
     files: ['web/pagina/*.js'],
+    ignores: ['web/pagina/figuras.js', 'web/pagina/consola.js', 'web/pagina/trabajador.js',
+      'web/pagina/servicio.js'],
     languageOptions: { sourceType: 'module', globals: globals.browser },
   },
+  // figuras.js es puro (también lo importan las pruebas con node): ni DOM ni
+  // node, solo el lenguaje.
   {
     files: ['web/pagina/figuras.js'],
-    languageOptions: { globals: {} },
+    languageOptions: { sourceType: 'module', globals: {} },
   },
   // xterm.js llega antes, como guion clásico de la página, y deja Terminal.
   {
     files: ['web/pagina/consola.js'],
-    languageOptions: { globals: { ...globals.browser, Terminal: 'readonly' } },
+    languageOptions: { sourceType: 'module', globals: { ...globals.browser, Terminal: 'readonly' } },
   },
   // El Worker que ejecuta un programa y el trabajador de servicio: guiones
   // clásicos (importScripts), cada uno con su ámbito global.
