@@ -61,8 +61,8 @@ export default [
   },
   // Los preámbulos que emscripten pega delante de cada programa: comparten
   // el ámbito de su código, con Module, FS y TTY, en el navegador y bajo
-  // node; y solo bajo node (tras preguntar por ellos), process, require y
-  // Buffer.
+  // node; y solo bajo node (tras preguntar por ellos), `process`, `require`
+  // y `Buffer`.
   {
     files: ['cmake/*.js', 'web/programa/*.js'],
     languageOptions: {
