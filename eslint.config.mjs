@@ -14,6 +14,8 @@ const globals = require('globals');
 
 export default [
   js.configs.recommended,
+  // Un eslint-disable que ya no calla nada es un fallo: si no, queda
+  // callando el siguiente que llegue a esa línea.
   {
     linterOptions: { reportUnusedDisableDirectives: 'error' },
   },
