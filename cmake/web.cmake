@@ -19,6 +19,8 @@ enable_testing()
 add_compile_options(-flto)
 add_link_options(-flto -sMALLOC=emmalloc)
 
+# El sitio y sus pruebas en el navegador; en una función, para que sus
+# variables no salgan de ella.
 function(_cuaderno_web)
   set(_web ${CMAKE_SOURCE_DIR}/web)
   set(_sitio ${CMAKE_BINARY_DIR}/sitio)
@@ -50,6 +52,10 @@ function(_cuaderno_web)
     DEPENDS ${_dependencias}
     COMMENT "Sitio del cuaderno en ${_sitio}"
     VERBATIM)
+  # Sin COMMENT: el objetivo no ejecuta nada, y el mensaje ya lo da la orden
+  # que construye el sitio. (cmake-lint lo calla hasta el final de la
+  # función: no sabe callar una sola orden.)
+  # cmake-lint: disable=C0113
   add_custom_target(sitio ALL DEPENDS ${_sitio}/index.html)
 
   # Cada programa en su página, en el chromium del sistema, y lo que el

@@ -35,6 +35,8 @@ if(NOT _estado EQUAL 0)
   message(FATAL_ERROR "ctest no pudo dar la lista de las pruebas de ${CONSTRUCCION}")
 endif()
 
+# Cada palabra va en su línea de la salida: un salto de línea dentro de una
+# la partiría.
 function(_palabra_de_una_linea palabra)
   if(palabra MATCHES "\n")
     message(FATAL_ERROR "una palabra con un salto de línea en una orden de referencia")
@@ -67,6 +69,8 @@ function(_destino_del_caso indice rutina_de_salida es_programa_de_salida)
   set(${es_programa_de_salida} ${_es_programa} PARENT_SCOPE)
 endfunction()
 
+# El caso INDICE en la salida: su nombre tras «caso», cada variable de su
+# entorno tras «entorno», cada palabra de su orden tras «orden», y «fin».
 function(_escribir_caso indice)
   string(JSON _nombre GET "${_json}" tests ${indice} name)
   file(APPEND ${SALIDA} "caso ${_nombre}\n")

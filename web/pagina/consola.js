@@ -40,7 +40,7 @@ class Almacen {
         guardados[nombre] = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
       }
       return guardados;
-    } catch (e) {
+    } catch {
       // Sin almacenamiento local (modo privado, por ejemplo): solo en memoria.
       return { ...this.memoria };
     }
@@ -56,7 +56,7 @@ class Almacen {
         texto[nombre] = btoa(binario);
       }
       localStorage.setItem(this.clave, JSON.stringify(texto));
-    } catch (e) {
+    } catch {
       // Se quedan en memoria.
     }
   }
@@ -65,7 +65,7 @@ class Almacen {
     this.memoria = {};
     try {
       localStorage.removeItem(this.clave);
-    } catch (e) {
+    } catch {
       // Nada que borrar fuera de la memoria.
     }
   }

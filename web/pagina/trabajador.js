@@ -54,7 +54,7 @@ self.onmessage = (mensaje) => {
     let finales = {};
     try {
       finales = leerFicheros();
-    } catch (e) {
+    } catch {
       // Sin sistema de ficheros (el programa no llegó a empezar): nada que guardar.
     }
     postMessage({ tipo: 'ficheros', ficheros: finales });
