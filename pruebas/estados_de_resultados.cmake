@@ -1,7 +1,7 @@
 # Los estados de un results.json, uno por línea en la salida estándar: el
-# de toda la ejecución y el de cada caso, en orden. Lo lee string(JSON), así
-# que no depende de cómo se escribió el fichero, y un JSON que no es válido
-# detiene el guion.
+# de toda la ejecución y el de cada caso, en orden. Los lee CMake como JSON,
+# así que no dependen de cómo se escribió el fichero, y un fichero que no es
+# JSON válido detiene el guion.
 #
 # Uso: cmake -DFICHERO=results.json -P estados_de_resultados.cmake
 file(READ "${FICHERO}" _json)
