@@ -24,7 +24,8 @@ function(cuaderno_programa nombre)
     install(TARGETS ${nombre}-ejercicios RUNTIME DESTINATION bin)
   endif()
 
-  # El programa que construye make run: sus avisos no detienen (opciones.cmake).
+  # El programa que construyen make run y make comprobar: sus avisos no
+  # detienen (opciones.cmake).
   if(nombre IN_LIST CUADERNO_AVISOS_NO_FATALES)
     set(_propios ${nombre}_lib ${nombre})
     if(ARG_EJECUTOR)
