@@ -72,12 +72,13 @@ std::chrono::milliseconds esperaAntesDelAviso() {
 std::string fraseDeEspera(std::string_view ruta) {
     const std::size_t barra = ruta.rfind('/');
     const std::string_view nombre = barra == std::string_view::npos ? ruta : ruta.substr(barra + 1);
-    // Con «"(" + std::string(nombre) + …», GCC 12 con -O2 o más da un falso
-    // -Wrestrict en el memcpy de operator+: se añade por partes.
+    // Con `"(" + std::string(nombre) + …`, GCC 12 con -O2 o más da un falso
+    // -Wrestrict en el `memcpy` de `operator+`: se añade por partes.
     std::string frase = "(";
     frase += nombre;
-    frase += " espera a que escribas un número, una palabra o una línea, según lo que lea, y "
-             "pulses Intro; Ctrl+D cierra la entrada.)";
+    frase +=
+        " espera a que escribas un número, una palabra o una línea, según lo que lea, y "
+        "pulses Intro; Ctrl+D cierra la entrada.)";
     return frase;
 }
 

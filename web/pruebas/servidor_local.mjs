@@ -48,7 +48,7 @@ export function arrancarServidor(carpeta) {
     stdio: ['ignore', 'pipe', 'inherit'],
     ...(copia ? { cwd: '/' } : {}),
   });
-  // Los import se resuelven antes de ejecutar nada: cuando el servidor
+  // Las importaciones se resuelven antes de ejecutar nada: cuando el servidor
   // escucha, o si termina antes, la copia ya no hace falta.
   const borrarLaCopia = () => {
     if (copia) rmSync(copia, { recursive: true, force: true });
