@@ -9,6 +9,13 @@
 function(cuaderno_leer_programas fichero)
   # Sin ENCODING UTF-8, file(STRINGS) corta las líneas en cada letra con tilde.
   file(STRINGS ${fichero} _lineas REGEX "^[0-9]" ENCODING UTF-8)
+  # file(STRINGS) quita todos los CR: el de CR LF (una copia sacada en
+  # Windows) es parte del salto de línea, pero otro, dentro de la línea de un
+  # capítulo, la deja mal escrita, como para bash y la web.
+  file(READ ${fichero} _texto)
+  if(_texto MATCHES "(^|\n)([0-9][^\n]*\r[^\n][^\n]*)")
+    message(FATAL_ERROR "${fichero}: línea mal escrita:\n  ${CMAKE_MATCH_2}")
+  endif()
   set(_programas "")
   foreach(linea IN LISTS _lineas)
     # Un tema acaba en su último carácter que no es un espacio; lo sigue el

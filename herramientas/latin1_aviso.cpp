@@ -72,9 +72,14 @@ std::chrono::milliseconds esperaAntesDelAviso() {
 std::string fraseDeEspera(std::string_view ruta) {
     const std::size_t barra = ruta.rfind('/');
     const std::string_view nombre = barra == std::string_view::npos ? ruta : ruta.substr(barra + 1);
-    return "(" + std::string(nombre) +
-           " espera a que escribas un número, una palabra o una línea, según lo que lea, y "
-           "pulses Intro; Ctrl+D cierra la entrada.)";
+    // Con `"(" + std::string(nombre) + …`, GCC 12 con -O2 o más da un falso
+    // -Wrestrict en el `memcpy` de `operator+`: se añade por partes.
+    std::string frase = "(";
+    frase += nombre;
+    frase +=
+        " espera a que escribas un número, una palabra o una línea, según lo que lea, y "
+        "pulses Intro; Ctrl+D cierra la entrada.)";
+    return frase;
 }
 
 std::vector<std::string> partirEnLineas(std::string_view utf8, std::size_t ancho) {

@@ -24,8 +24,11 @@ leer_programas() {
   local forma='^([0-9]+) +([a-z]+) +(.*[^ ])  +(pausa|sin-pausa)$'
   PROGRAMAS=() CAPITULO=() TEMA=() FINAL=()
   while IFS= read -r linea || [[ -n $linea ]]; do
+    # CR LF (una copia sacada en Windows) vale como salto de línea; un CR
+    # en otro sitio deja la línea mal escrita, como para CMake y la web.
+    linea=${linea%$'\r'}
     [[ $linea == [0-9]* ]] || continue
-    if [[ ! $linea =~ $forma ]]; then
+    if [[ $linea == *$'\r'* || ! $linea =~ $forma ]]; then
       printf '%s: línea mal escrita: %s\n' "$1" "$linea" >&2
       return 2
     fi

@@ -8,12 +8,13 @@ export const raiz = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 // Capítulo, programa, tema y final (pausa o sin-pausa) de cada línea que
 // empieza por una cifra; la cabecera de programas.txt explica el formato.
 // Una línea mal escrita es un error, como para CMake y para bash. Un salto
-// de línea CR LF (una copia sacada en Windows) vale como el de Unix.
+// de línea CR LF (una copia sacada en Windows) vale como el de Unix; un CR
+// en otro sitio deja la línea mal escrita, como para los otros dos.
 export function leerProgramas(texto = readFileSync(join(raiz, 'programas.txt'), 'utf8')) {
   const capitulos = [];
-  for (const linea of texto.split(/\r?\n/)) {
+  for (const linea of texto.split('\n').map((l) => l.replace(/\r$/, ''))) {
     if (!/^[0-9]/.test(linea)) continue;
-    const m = /^([0-9]+) +([a-z]+) +(.*[^ ])  +(pausa|sin-pausa)$/.exec(linea);
+    const m = /^([0-9]+) +([a-z]+) +([^\r]*[^ \r])  +(pausa|sin-pausa)$/.exec(linea);
     if (!m) throw new Error(`programas.txt: línea mal escrita: ${linea}`);
     capitulos.push({ capitulo: m[1], programa: m[2], tema: m[3], final: m[4] });
   }

@@ -1,6 +1,8 @@
 // El chromium del sistema, sin ventana, por playwright-core: nunca uno
 // descargado. CHROMIUM elige el ejecutable (por omisión, chromium en el PATH).
 import { execFileSync } from 'node:child_process';
+// Antes que playwright-core: con un node viejo, el aviso es este.
+import './version_de_node.mjs';
 import { chromium } from 'playwright-core';
 
 export function buscarChromium() {

@@ -2,7 +2,7 @@
 // cuaderno en su propio proceso, tal como lo arranca make web, sobre una
 // carpeta y en un puerto libre.
 import { spawn } from 'node:child_process';
-import { chmodSync, mkdtempSync } from 'node:fs';
+import { chmodSync, copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -23,14 +23,40 @@ export function sinPrivilegios() {
   return process.getuid?.() === 0 ? ['setpriv', '--reuid=65534', '--regid=65534', '--clear-groups'] : [];
 }
 
+// servidor.mjs y lo que importa. Sin privilegios, el servidor quizá no
+// pueda leer el repositorio (un clon dentro de una carpeta que solo root
+// abre): arranca desde una copia en una carpeta temporal que cualquiera lee.
+const DEL_SERVIDOR = ['servidor.mjs', 'cabeceras.mjs'];
+
+function copiaDelServidor() {
+  const copia = carpetaTemporal('servidor-');
+  for (const fichero of DEL_SERVIDOR) {
+    copyFileSync(join(web, fichero), join(copia, fichero));
+    chmodSync(join(copia, fichero), 0o644);
+  }
+  return copia;
+}
+
 // Arranca el servidor; cumple con `{ direccion, proceso, vivo() }` cuando ya
 // escucha.
 export function arrancarServidor(carpeta) {
-  const orden = [...sinPrivilegios(), process.execPath, join(web, 'servidor.mjs'), carpeta, '--puerto', '0'];
-  const proceso = spawn(orden[0], orden.slice(1), { stdio: ['ignore', 'pipe', 'inherit'] });
+  const delante = sinPrivilegios();
+  const copia = delante.length ? copiaDelServidor() : null;
+  const guion = join(copia ?? web, 'servidor.mjs');
+  const orden = [...delante, process.execPath, guion, carpeta, '--puerto', '0'];
+  const proceso = spawn(orden[0], orden.slice(1), {
+    stdio: ['ignore', 'pipe', 'inherit'],
+    ...(copia ? { cwd: '/' } : {}),
+  });
+  // Las importaciones se resuelven antes de ejecutar nada: cuando el servidor
+  // escucha, o si termina antes, la copia ya no hace falta.
+  const borrarLaCopia = () => {
+    if (copia) rmSync(copia, { recursive: true, force: true });
+  };
   let terminado = false;
   proceso.on('exit', () => {
     terminado = true;
+    borrarLaCopia();
   });
   return new Promise((cumplir, fallar) => {
     let leido = '';
@@ -38,7 +64,10 @@ export function arrancarServidor(carpeta) {
     proceso.stdout.on('data', (trozo) => {
       leido += trozo;
       const m = /(http:\/\/127\.0\.0\.1:[0-9]+\/)/.exec(leido);
-      if (m) cumplir({ direccion: m[1], proceso, vivo: () => !terminado });
+      if (m) {
+        borrarLaCopia();
+        cumplir({ direccion: m[1], proceso, vivo: () => !terminado });
+      }
     });
     proceso.on('exit', (estado) => fallar(new Error(`el servidor terminó al arrancar, con estado ${estado}`)));
   });
