@@ -598,7 +598,7 @@ TEST(Latin1Aviso, EsperaSegunLatin1AvisoMs) {
     const char* antes = std::getenv("LATIN1_AVISO_MS");
     const std::string guardado = antes == nullptr ? "" : antes;
     const struct {
-        const char* valor;  // nullptr: sin la variable
+        const char* valor;  // nulo: sin la variable
         long ms;
     } casos[] = {
         {nullptr, 500},   {"", 500},      {"0", 0},    {"1", 1},      {"20", 20},
