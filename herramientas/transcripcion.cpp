@@ -515,11 +515,13 @@ struct Esperado {
     std::vector<Pieza> antes;  // las que deben salir antes de la entrada
 };
 
-Esperado leerEsperado(const Opciones& o) {
+// Los ficheros dados, cada uno en su ámbito (los de --esperado o los de
+// --escribir-esperado).
+Esperado leerEsperado(const Opciones& o, const std::vector<std::string>& ficheros) {
     Esperado e;
-    for (std::size_t i = 0; i < o.esperado.size(); ++i) {
+    for (std::size_t i = 0; i < ficheros.size(); ++i) {
         Descrito d =
-            leerDescrito(o.relativoA / o.esperado[i], Formato::esperado, static_cast<int>(i));
+            leerDescrito(o.relativoA / ficheros[i], Formato::esperado, static_cast<int>(i));
         e.fuente += d.fuente;
         for (Pieza& p : d.piezas) {
             if (i < o.entradaTras)
@@ -690,20 +692,14 @@ void guardar(const fs::path& ruta, const std::string& bytes) {
 
 // Con --escribir-esperado: los bytes de lo esperado, con sus valores.
 void escribirEsperado(const Opciones& o) {
-    std::vector<Pieza> piezas;
-    for (std::size_t i = 0; i < o.escribirEsperado.size(); ++i) {
-        Descrito d = leerDescrito(o.relativoA / o.escribirEsperado[i], Formato::esperado,
-                                  static_cast<int>(i));
-        std::move(d.piezas.begin(), d.piezas.end(), std::back_inserter(piezas));
-    }
-    std::cout << cuaderno::rellenar(piezas, o.valores);
+    std::cout << cuaderno::rellenar(leerEsperado(o, o.escribirEsperado).todo, o.valores);
 }
 
 // Ejecuta la orden y comprueba todo; true si todo coincide.
 bool transcribir(const Opciones& o) {
     // Todo lo esperado se lee y se decodifica antes: un fichero que falta, o
     // mal escrito, es un error de la orden, no del programa.
-    const Esperado esperado = leerEsperado(o);
+    const Esperado esperado = leerEsperado(o, o.esperado);
     const Descrito esperadoError =
         o.esperadoError.empty() ? Descrito{}
                                 : leerDescrito(o.relativoA / o.esperadoError, Formato::esperado);
