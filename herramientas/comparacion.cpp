@@ -152,6 +152,31 @@ std::string unir(const std::vector<Pieza>& piezas) {
     return s;
 }
 
+std::string rellenar(const std::vector<Pieza>& piezas, const Valores& valores) {
+    std::string s;
+    std::size_t siguiente = 0;  // el próximo valor de {{*}}
+    for (const Pieza& p : piezas) {
+        if (!p.marcador) {
+            s += p.texto;
+        } else if (p.texto == "*") {
+            if (siguiente == valores.cualquiera.size())
+                throw ErrorDeFormato("faltan valores para {{*}}: hay " +
+                                     std::to_string(valores.cualquiera.size()));
+            s += valores.cualquiera[siguiente++];
+        } else {
+            const auto valor = valores.porNombre.find(p.texto);
+            if (valor == valores.porNombre.end())
+                throw ErrorDeFormato("falta el valor de {{" + p.texto + "}}");
+            s += valor->second;
+        }
+    }
+    if (const std::optional<Diferencia> d = comparar(piezas, s)) {
+        throw ErrorDeFormato("con esos valores, la salida no casa con lo esperado en la línea " +
+                             std::to_string(lineaDe(s, d->pos)) + ": " + d->motivo);
+    }
+    return s;
+}
+
 std::optional<Diferencia> comparar(const std::vector<Pieza>& esperado, std::string_view salida) {
     Marcadores marcadores;
     std::size_t pos = 0;

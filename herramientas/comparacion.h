@@ -7,6 +7,7 @@
 #define CUADERNO_COMPARACION_H
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,20 @@ std::vector<Pieza> decodificar(std::string_view fuente, Formato formato, int amb
 
 // Los bytes de unas piezas sin marcadores.
 std::string unir(const std::vector<Pieza>& piezas);
+
+// Con qué se rellenan los marcadores: el valor de cada nombre, y los de
+// {{*}}, que se toman uno tras otro.
+struct Valores {
+    std::map<std::string, std::string> porNombre;
+    std::vector<std::string> cualquiera;
+};
+
+// Los bytes que describen unas piezas, con cada marcador cambiado por su
+// valor. Lanza ErrorDeFormato si a un marcador le falta el valor, o si el
+// resultado no casaría con las piezas (un valor que no es una dirección, o
+// dos nombres de un mismo fichero con el mismo valor): lo que da es siempre
+// una salida que el comparador acepta.
+std::string rellenar(const std::vector<Pieza>& piezas, const Valores& valores);
 
 // Dónde deja de coincidir la salida, y por qué.
 struct Diferencia {

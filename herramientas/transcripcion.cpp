@@ -89,6 +89,16 @@ constexpr const char* textoDeUso =
                          las líneas que difieren, con dos de contexto: con -
                          las esperadas (las direcciones, como {{nombre}}), con
                          + las obtenidas; si todo coincide, nada
+  --escribir-esperado F...  no ejecuta nada (sin -- programa): escribe en la
+                         salida estándar, tal cual, los bytes que describen
+                         los ficheros esperados F, concatenados, con cada
+                         marcador cambiado por su valor de --valor; falta un
+                         valor, o con ellos la salida no casaría con F (un
+                         valor que no es una dirección, dos nombres de un
+                         fichero con el mismo valor): error de la orden
+  --valor NOMBRE=V       con --escribir-esperado, V en lugar de {{NOMBRE}}; con
+                         *=V, de un {{*}}: cada uno toma el siguiente, en el
+                         orden dado (se repite para cada valor)
   --ayuda                este texto
 
 Las opciones marcadas F... toman una o más palabras, hasta la siguiente que
@@ -274,6 +284,8 @@ struct Opciones {
     std::optional<std::string> diferencias;  // el título, con --diferencias
     std::string guardarSalida;               // con --guardar-salida
     std::vector<std::string> orden;
+    std::vector<std::string> escribirEsperado;  // con --escribir-esperado
+    cuaderno::Valores valores;                  // sus --valor
     bool ayuda = false;
 };
 
@@ -322,6 +334,19 @@ void leerComprobaciones(Opciones& o, Lector& l, bool texto) {
             throw ErrorDeUso(motivo += c);
         }
         o.comprobar.push_back({c.substr(0, igual), c.substr(igual + 1), texto});
+    }
+}
+
+// NOMBRE=V, de --valor: el de {{NOMBRE}}, o, con *, el siguiente de {{*}}.
+void leerValor(Opciones& o, const std::string& v) {
+    const std::size_t igual = v.find('=');
+    if (igual == std::string::npos || igual == 0)
+        throw ErrorDeUso("--valor espera NOMBRE=VALOR: " + v);
+    const std::string nombre = v.substr(0, igual);
+    if (nombre == "*") {
+        o.valores.cualquiera.push_back(v.substr(igual + 1));
+    } else if (!o.valores.porNombre.emplace(nombre, v.substr(igual + 1)).second) {
+        throw ErrorDeUso("dos --valor para " + nombre);
     }
 }
 
@@ -393,6 +418,12 @@ const std::map<std::string, Accion>& acciones() {
         {"--diferencias", [](Opciones& o, Lector& l) { o.diferencias = l.valor("--diferencias"); }},
         {"--guardar-salida",
          [](Opciones& o, Lector& l) { o.guardarSalida = l.valor("--guardar-salida"); }},
+        {"--escribir-esperado",
+         [](Opciones& o, Lector& l) {
+             for (std::string& f : l.valores("--escribir-esperado"))
+                 o.escribirEsperado.push_back(std::move(f));
+         }},
+        {"--valor", [](Opciones& o, Lector& l) { leerValor(o, l.valor("--valor")); }},
         {"--ayuda", [](Opciones& o, Lector&) { o.ayuda = true; }},
     };
     return tabla;
@@ -415,6 +446,11 @@ Opciones leerOpciones(int argc, char** argv) {
     }
     if (o.ayuda)
         return o;
+    if (!o.escribirEsperado.empty()) {
+        if (!o.orden.empty())
+            throw ErrorDeUso("--escribir-esperado no ejecuta nada: sobra la orden");
+        return o;
+    }
     if (o.orden.empty())
         throw ErrorDeUso("falta la orden: transcripcion [opciones] -- programa [argumentos...]");
     if (o.entradaTras > 0 && (o.entradaTras > o.esperado.size() || o.entradaCerrada))
@@ -479,11 +515,13 @@ struct Esperado {
     std::vector<Pieza> antes;  // las que deben salir antes de la entrada
 };
 
-Esperado leerEsperado(const Opciones& o) {
+// Los ficheros dados, cada uno en su ámbito (los de --esperado o los de
+// --escribir-esperado).
+Esperado leerEsperado(const Opciones& o, const std::vector<std::string>& ficheros) {
     Esperado e;
-    for (std::size_t i = 0; i < o.esperado.size(); ++i) {
+    for (std::size_t i = 0; i < ficheros.size(); ++i) {
         Descrito d =
-            leerDescrito(o.relativoA / o.esperado[i], Formato::esperado, static_cast<int>(i));
+            leerDescrito(o.relativoA / ficheros[i], Formato::esperado, static_cast<int>(i));
         e.fuente += d.fuente;
         for (Pieza& p : d.piezas) {
             if (i < o.entradaTras)
@@ -652,11 +690,16 @@ void guardar(const fs::path& ruta, const std::string& bytes) {
         throw ErrorDeUso("no se pudo escribir " + ruta.string());
 }
 
+// Con --escribir-esperado: los bytes de lo esperado, con sus valores.
+void escribirEsperado(const Opciones& o) {
+    std::cout << cuaderno::rellenar(leerEsperado(o, o.escribirEsperado).todo, o.valores);
+}
+
 // Ejecuta la orden y comprueba todo; true si todo coincide.
 bool transcribir(const Opciones& o) {
     // Todo lo esperado se lee y se decodifica antes: un fichero que falta, o
     // mal escrito, es un error de la orden, no del programa.
-    const Esperado esperado = leerEsperado(o);
+    const Esperado esperado = leerEsperado(o, o.esperado);
     const Descrito esperadoError =
         o.esperadoError.empty() ? Descrito{}
                                 : leerDescrito(o.relativoA / o.esperadoError, Formato::esperado);
@@ -720,6 +763,10 @@ int ejecutar(int argc, char** argv) {
         const Opciones o = leerOpciones(argc, argv);
         if (o.ayuda) {
             std::cout << textoDeUso;
+            return 0;
+        }
+        if (!o.escribirEsperado.empty()) {
+            escribirEsperado(o);
             return 0;
         }
         return transcribir(o) ? 0 : 1;

@@ -130,4 +130,54 @@ INSTANTIATE_TEST_SUITE_P(Tabla, Comparacion, testing::ValuesIn(kCasos),
                              return nombre;
                          });
 
+// Los bytes que describen unos ficheros esperados, con los marcadores
+// rellenados (--escribir-esperado): lo que da siempre casa con ellos, y si
+// no puede, es un error del formato. Cada caso: los ficheros, los valores y
+// los bytes, o "error: mensaje".
+TEST(Rellenar, BytesDeLoEsperado) {
+    const struct {
+        std::vector<std::string> esperados;
+        cuaderno::Valores valores;
+        std::string resultado;
+    } casos[] = {
+        {{"Excepci\\xF3n a\\\\b \\{{x}}\n"}, {}, "Excepci\xF3n a\\b {{x}}\n"},
+        {{"{{a}} {{a}} {{*}} {{*}}\n"},
+         {{{"a", "0x10"}, {"sobra", "0x99"}}, {"5", "0x10"}},
+         "0x10 0x10 5 0x10\n"},
+        {{"{{a}}\n", "{{b}}\n"}, {{{"a", "1"}, {"b", "1"}}, {}}, "1\n1\n"},
+        {{"{{p}} {{q}}"},
+         {{{"p", "(nil)"}, {"q", "0000007FFD10A0B0"}}, {}},
+         "(nil) 0000007FFD10A0B0"},
+        {{"{{a}} {{b}}"}, {{{"a", "0x10"}}, {}}, "error: falta el valor de {{b}}"},
+        {{"{{*}} {{*}}"}, {{}, {"1"}}, "error: faltan valores para {{*}}: hay 1"},
+        {{"x\n{{a}}"},
+         {{{"a", "casa"}}, {}},
+         "error: con esos valores, la salida no casa con lo esperado en la línea 2: se esperaba "
+         "una dirección {{a}}"},
+        {{"{{a}}."},
+         {{{"a", "0x10x"}}, {}},
+         "error: con esos valores, la salida no casa con lo esperado en la línea 1: los bytes "
+         "difieren"},
+        {{"{{a}} {{b}}"},
+         {{{"a", "0x10"}, {"b", "0x10"}}, {}},
+         "error: con esos valores, la salida no casa con lo esperado en la línea 1: {{b}} y {{a}} "
+         "deberían ser distintas y valen 0x10"},
+    };
+    for (const auto& c : casos) {
+        std::vector<cuaderno::Pieza> piezas;
+        for (std::size_t i = 0; i < c.esperados.size(); ++i) {
+            for (cuaderno::Pieza& p : cuaderno::decodificar(
+                     c.esperados[i], cuaderno::Formato::esperado, static_cast<int>(i)))
+                piezas.push_back(std::move(p));
+        }
+        std::string obtenido;
+        try {
+            obtenido = cuaderno::rellenar(piezas, c.valores);
+        } catch (const cuaderno::ErrorDeFormato& e) {
+            obtenido = std::string("error: ") + e.what();
+        }
+        EXPECT_EQ(c.resultado, obtenido) << c.esperados[0];
+    }
+}
+
 }  // namespace

@@ -581,13 +581,41 @@ TEST(Latin1Aviso, NoSaleSiElProgramaNoLeeOSeQuita) {
     for (const auto& c : casos) {
         EnTerminal t(sh(c.guion), {.aviso = c.aviso, .tipo = c.tipo});
         if (c.guion.starts_with("read")) {
-            // Diez veces el tiempo del aviso.
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            // Diez veces el tiempo del aviso; con 0, más que el medio segundo
+            // por omisión, que es lo que saldría si el 0 no lo quitara.
+            const int ms = std::string_view(c.aviso) == "0" ? 700 : 200;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             t.teclear("hola\r");
         }
         EXPECT_EQ(0, t.terminar()) << c.guion;
         EXPECT_EQ(c.salida, t.salida()) << c.guion;
     }
+}
+
+// LATIN1_AVISO_MS: de 0 (sin aviso) a 60000; lo que no es eso, o falta,
+// deja el medio segundo.
+TEST(Latin1Aviso, EsperaSegunLatin1AvisoMs) {
+    const char* antes = std::getenv("LATIN1_AVISO_MS");
+    const std::string guardado = antes == nullptr ? "" : antes;
+    const struct {
+        const char* valor;  // nulo: sin la variable
+        long ms;
+    } casos[] = {
+        {nullptr, 500},   {"", 500},      {"0", 0},    {"1", 1},      {"20", 20},
+        {"60000", 60000}, {"60001", 500}, {"-1", 500}, {"20ms", 500}, {"x", 500},
+    };
+    for (const auto& c : casos) {
+        if (c.valor == nullptr)
+            unsetenv("LATIN1_AVISO_MS");
+        else
+            setenv("LATIN1_AVISO_MS", c.valor, 1);
+        EXPECT_EQ(c.ms, latin1::esperaAntesDelAviso().count())
+            << (c.valor != nullptr ? c.valor : "(sin ella)");
+    }
+    if (antes == nullptr)
+        unsetenv("LATIN1_AVISO_MS");
+    else
+        setenv("LATIN1_AVISO_MS", guardado.c_str(), 1);
 }
 
 // Como filtro (aquí, con la entrada en una tubería), nunca hay aviso: la

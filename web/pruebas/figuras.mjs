@@ -4,9 +4,10 @@
 //
 // Las salidas salen de <programa>/pruebas/*.salida, con las direcciones
 // {{nombre}} rellenadas con valores verosímiles, y de una ejecución real de
-// los programas de BIN, si se da:
+// los programas de BIN, si se da. Esos ficheros solo los lee el comparador
+// (su opción --escribir-esperado), como en cualquier otra prueba:
 //
-//   node web/pruebas/figuras.mjs [BIN]
+//   node web/pruebas/figuras.mjs COMPARADOR [BIN]
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -17,22 +18,20 @@ import { fileURLToPath } from 'node:url';
 import { dondeViveCadaCosa, figuras, lineasDe, svgMemoria, svgVida, vidaDeLosObjetos } from '../pagina/figuras.js';
 
 const raiz = fileURLToPath(new URL('../../', import.meta.url));
-const bin = process.argv[2];
+const [comparador, bin] = process.argv.slice(2);
+assert.ok(comparador, 'Uso: node web/pruebas/figuras.mjs COMPARADOR [BIN]');
 
-// Un fichero esperado como texto: bytes Latin-1 con los escapes \xHH, \\ y
-// \{, y cada {{nombre}} cambiado por su valor ({{*}} toma el siguiente de
-// la lista '*').
+// Lo que el programa escribe según un fichero esperado, como texto Latin-1:
+// cada {{nombre}} con su valor ({{*}} toma el siguiente de la lista '*').
+// El comparador rechaza un valor que falte o que no case con el fichero.
 function leerSalida(ruta, valores) {
-  const bytes = readFileSync(join(raiz, ruta));
-  const texto = new TextDecoder('latin1').decode(bytes);
-  const cualquiera = [...(valores['*'] ?? [])];
-  return texto
-    .replace(/\\x([0-9A-Fa-f]{2})|\\([\\{])/g, (_, h, c) => (h ? String.fromCharCode(parseInt(h, 16)) : c))
-    .replace(/\{\{([^}]*)\}\}/g, (_, nombre) => {
-      const valor = nombre === '*' ? cualquiera.shift() : valores[nombre];
-      assert.ok(valor !== undefined, `${ruta}: falta el valor de {{${nombre}}}`);
-      return valor;
-    });
+  const opciones = Object.entries(valores).flatMap(([nombre, v]) =>
+    (Array.isArray(v) ? v : [v]).flatMap((valor) => ['--valor', `${nombre}=${valor}`]),
+  );
+  const r = spawnSync(comparador, ['--relativo-a', raiz, '--escribir-esperado', ruta, ...opciones]);
+  assert.equal(r.error, undefined, `${comparador}: ${r.error}`);
+  assert.equal(r.status, 0, `${ruta}: ${r.stderr}`);
+  return new TextDecoder('latin1').decode(r.stdout);
 }
 
 function ejecutar(programa, argumentos, entrada) {

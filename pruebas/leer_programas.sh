@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# El lector de programas.txt de los guiones, ante la lista dada: sale con su
+# estado, y lo que dice va a la salida de error.
+#
+# Uso: leer_programas.sh LISTA
+set -uo pipefail
+# shellcheck source=../herramientas/programas.sh
+source "$(dirname "$0")/../herramientas/programas.sh"
+leer_programas "$1"
