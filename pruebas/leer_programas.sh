@@ -4,6 +4,6 @@
 #
 # Uso: leer_programas.sh LISTA
 set -uo pipefail
-# shellcheck source=../herramientas/programas.sh
-source "$(dirname "$0")/../herramientas/programas.sh"
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+source "$raiz/herramientas/programas.sh"
 leer_programas "$1"
