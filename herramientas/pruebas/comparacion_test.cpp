@@ -135,31 +135,40 @@ INSTANTIATE_TEST_SUITE_P(Tabla, Comparacion, testing::ValuesIn(kCasos),
 // no puede, es un error del formato. Cada caso: los ficheros, los valores y
 // los bytes, o "error: mensaje".
 TEST(Rellenar, BytesDeLoEsperado) {
+    // Los valores por nombre, como pares: una tabla de casos que lleva un
+    // std::map iniciado en ella hace que GCC 12 con -O2 o más avise en falso
+    // de que el mapa puede usarse sin iniciar (-Wmaybe-uninitialized).
     const struct {
         std::vector<std::string> esperados;
-        cuaderno::Valores valores;
+        std::vector<std::pair<std::string, std::string>> porNombre;
+        std::vector<std::string> cualquiera;
         std::string resultado;
     } casos[] = {
-        {{"Excepci\\xF3n a\\\\b \\{{x}}\n"}, {}, "Excepci\xF3n a\\b {{x}}\n"},
+        {{"Excepci\\xF3n a\\\\b \\{{x}}\n"}, {}, {}, "Excepci\xF3n a\\b {{x}}\n"},
         {{"{{a}} {{a}} {{*}} {{*}}\n"},
-         {{{"a", "0x10"}, {"sobra", "0x99"}}, {"5", "0x10"}},
+         {{"a", "0x10"}, {"sobra", "0x99"}},
+         {"5", "0x10"},
          "0x10 0x10 5 0x10\n"},
-        {{"{{a}}\n", "{{b}}\n"}, {{{"a", "1"}, {"b", "1"}}, {}}, "1\n1\n"},
+        {{"{{a}}\n", "{{b}}\n"}, {{"a", "1"}, {"b", "1"}}, {}, "1\n1\n"},
         {{"{{p}} {{q}}"},
-         {{{"p", "(nil)"}, {"q", "0000007FFD10A0B0"}}, {}},
+         {{"p", "(nil)"}, {"q", "0000007FFD10A0B0"}},
+         {},
          "(nil) 0000007FFD10A0B0"},
-        {{"{{a}} {{b}}"}, {{{"a", "0x10"}}, {}}, "error: falta el valor de {{b}}"},
-        {{"{{*}} {{*}}"}, {{}, {"1"}}, "error: faltan valores para {{*}}: hay 1"},
+        {{"{{a}} {{b}}"}, {{"a", "0x10"}}, {}, "error: falta el valor de {{b}}"},
+        {{"{{*}} {{*}}"}, {}, {"1"}, "error: faltan valores para {{*}}: hay 1"},
         {{"x\n{{a}}"},
-         {{{"a", "casa"}}, {}},
+         {{"a", "casa"}},
+         {},
          "error: con esos valores, la salida no casa con lo esperado en la línea 2: se esperaba "
          "una dirección {{a}}"},
         {{"{{a}}."},
-         {{{"a", "0x10x"}}, {}},
+         {{"a", "0x10x"}},
+         {},
          "error: con esos valores, la salida no casa con lo esperado en la línea 1: los bytes "
          "difieren"},
         {{"{{a}} {{b}}"},
-         {{{"a", "0x10"}, {"b", "0x10"}}, {}},
+         {{"a", "0x10"}, {"b", "0x10"}},
+         {},
          "error: con esos valores, la salida no casa con lo esperado en la línea 1: {{b}} y {{a}} "
          "deberían ser distintas y valen 0x10"},
     };
@@ -170,9 +179,12 @@ TEST(Rellenar, BytesDeLoEsperado) {
                      c.esperados[i], cuaderno::Formato::esperado, static_cast<int>(i)))
                 piezas.push_back(std::move(p));
         }
+        cuaderno::Valores valores;
+        valores.porNombre.insert(c.porNombre.begin(), c.porNombre.end());
+        valores.cualquiera = c.cualquiera;
         std::string obtenido;
         try {
-            obtenido = cuaderno::rellenar(piezas, c.valores);
+            obtenido = cuaderno::rellenar(piezas, valores);
         } catch (const cuaderno::ErrorDeFormato& e) {
             obtenido = std::string("error: ") + e.what();
         }
