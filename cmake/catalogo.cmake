@@ -1,0 +1,134 @@
+# El catálogo del cuaderno: lo que las herramientas saben de cada programa,
+# escrito en un solo sitio de la construcción. De cada programa, lo que dice
+# programas.txt, lo que lee su programa entero (cuaderno_programa), sus
+# rutinas tal como las da su ejecutor (--catalogo), sus casos de referencia
+# (cuaderno_referencias) y sus ejercicios (cmake/ejercicios.cmake). El
+# formato lo explica DESARROLLO.md («El catálogo»).
+#
+# Al configurar se escribe, por programa, catalogo/base/PROGRAMA.cmake (lo que
+# sabe CMake); al construir, cmake/catalogo_escribir.cmake le añade las
+# rutinas del ejecutor y deja catalogo/PROGRAMA.json y .txt. El objetivo de
+# cada programa depende de su parte (make run solo construye la suya), y el
+# objetivo catalogo las junta en catalogo.json y catalogo.txt.
+#
+# Una construcción cruzada (wasm, mingw, aarch64, web) no lo escribe: sus
+# ejecutores no corren en el anfitrión, y lo que dicen es lo mismo que en la
+# construcción del anfitrión, build/, que las herramientas leen. Tampoco una
+# construcción con varias configuraciones (Visual Studio), donde las rutas de
+# los casos dependen de la configuración.
+include(${CMAKE_CURRENT_LIST_DIR}/ejercicios.cmake)
+
+# El valor de CMake entre corchetes, que deja pasar cualquier texto.
+function(_cuaderno_corchetes variable texto)
+  if(texto MATCHES "]==]")
+    message(FATAL_ERROR "catálogo: un texto con «]==]»: ${texto}")
+  endif()
+  set(${variable} "[==[${texto}]==]" PARENT_SCOPE)
+endfunction()
+
+# Las entradas, los ficheros esperados y los que encuentra un caso, de las
+# opciones del comparador: cada opción toma las palabras que la siguen hasta
+# la siguiente que empieza por «--».
+function(_cuaderno_opciones_del_caso prefijo carpeta opciones)
+  set(_entrada "")
+  set(_esperado "")
+  set(_ficheros "")
+  set(_opcion "")
+  foreach(palabra IN LISTS opciones)
+    if(palabra MATCHES "^--")
+      set(_opcion ${palabra})
+    elseif(_opcion STREQUAL "--entrada")
+      string(APPEND _entrada "${palabra}")
+    elseif(_opcion STREQUAL "--esperado" OR _opcion STREQUAL "--fichero")
+      if(NOT IS_ABSOLUTE "${palabra}")
+        set(palabra ${carpeta}/${palabra})
+      endif()
+      if(_opcion STREQUAL "--esperado")
+        list(APPEND _esperado "${palabra}")
+      else()
+        list(APPEND _ficheros "${palabra}")
+      endif()
+    endif()
+  endforeach()
+  set(${prefijo}_ENTRADA "${_entrada}" PARENT_SCOPE)
+  set(${prefijo}_ESPERADO "${_esperado}" PARENT_SCOPE)
+  set(${prefijo}_FICHEROS "${_ficheros}" PARENT_SCOPE)
+endfunction()
+
+function(_cuaderno_catalogo)
+  get_property(_varias GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(CMAKE_CROSSCOMPILING OR _varias)
+    return()
+  endif()
+  set(_dir ${CMAKE_BINARY_DIR}/catalogo)
+  set(_escribir ${CMAKE_SOURCE_DIR}/cmake/catalogo_escribir.cmake)
+  set(_piezas "")
+  foreach(p IN LISTS CUADERNO_PROGRAMAS)
+    set(_texto "")
+    foreach(clave IN ITEMS CAPITULO TEMA FINAL)
+      _cuaderno_corchetes(_valor "${CUADERNO_${clave}_${p}}")
+      string(APPEND _texto "set(${clave} ${_valor})\n")
+    endforeach()
+    string(APPEND _texto "set(PROGRAMA ${p})\n")
+    get_property(_entrada TARGET ${p} PROPERTY CUADERNO_ENTRADA)
+    get_property(_lee TARGET ${p} PROPERTY CUADERNO_LEE)
+    string(APPEND _texto "set(ENTRADA_PRINCIPAL \"${_entrada}\")\nset(LEE_PRINCIPAL \"${_lee}\")\n")
+    set(_depende ${_escribir} ${_dir}/base/${p}.cmake)
+    if(TARGET ${p}-ejercicios)
+      string(APPEND _texto "set(EJECUTOR ${p}-ejercicios)\n"
+        "set(RUTA_EJECUTOR [==[$<TARGET_FILE:${p}-ejercicios>]==])\n")
+      list(APPEND _depende ${p}-ejercicios)
+    else()
+      string(APPEND _texto "set(EJECUTOR \"\")\n")
+    endif()
+    # Los casos de referencia, en el orden en que CTest los tiene.
+    get_property(_todos GLOBAL PROPERTY CUADERNO_CASOS_${p})
+    set(_casos "")
+    foreach(caso IN LISTS _todos)
+      get_property(_es GLOBAL PROPERTY CUADERNO_REFERENCIA_${caso})
+      if(NOT _es)
+        continue()
+      endif()
+      list(APPEND _casos ${caso})
+      get_property(_carpeta GLOBAL PROPERTY CUADERNO_CASO_CARPETA_${caso})
+      get_property(_opciones GLOBAL PROPERTY CUADERNO_CASO_OPCIONES_${caso})
+      _cuaderno_opciones_del_caso(_caso ${_carpeta} "${_opciones}")
+      foreach(clave IN ITEMS ORDEN ENTORNO RUTINA)
+        get_property(_valor GLOBAL PROPERTY CUADERNO_CASO_${clave}_${caso})
+        set(_caso_${clave} "${_valor}")
+      endforeach()
+      foreach(clave IN ITEMS RUTINA ORDEN ENTORNO ENTRADA ESPERADO FICHEROS)
+        _cuaderno_corchetes(_valor "${_caso_${clave}}")
+        string(APPEND _texto "set(CASO_${caso}_${clave} ${_valor})\n")
+      endforeach()
+    endforeach()
+    cuaderno_ejercicios(${CMAKE_SOURCE_DIR} ${p} _ejercicios)
+    string(APPEND _texto "set(CASOS \"${_casos}\")\nset(EJERCICIOS \"${_ejercicios}\")\n")
+    file(GENERATE OUTPUT ${_dir}/base/${p}.cmake CONTENT "${_texto}")
+
+    add_custom_command(OUTPUT ${_dir}/${p}.json ${_dir}/${p}.txt
+      COMMAND ${CMAKE_COMMAND} -DBASE=${_dir}/base/${p}.cmake -DDESTINO=${_dir}/${p}
+        -P ${_escribir}
+      DEPENDS ${_depende}
+      COMMENT "Catálogo de ${p}"
+      VERBATIM)
+    add_custom_target(catalogo_${p} DEPENDS ${_dir}/${p}.json ${_dir}/${p}.txt)
+    # Construir un programa deja al día su parte del catálogo: la que lee
+    # make run.
+    add_dependencies(${p} catalogo_${p})
+    list(APPEND _piezas ${_dir}/${p})
+  endforeach()
+
+  list(TRANSFORM _piezas APPEND .json OUTPUT_VARIABLE _json)
+  list(TRANSFORM _piezas APPEND .txt OUTPUT_VARIABLE _txt)
+  list(JOIN CUADERNO_PROGRAMAS "," _lista)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/catalogo.json ${CMAKE_BINARY_DIR}/catalogo.txt
+    COMMAND ${CMAKE_COMMAND} -DPIEZAS=${_dir} -DPROGRAMAS=${_lista}
+      -DDESTINO=${CMAKE_BINARY_DIR}/catalogo -P ${_escribir}
+    DEPENDS ${_json} ${_txt} ${_escribir}
+    COMMENT "Catálogo del cuaderno en ${CMAKE_BINARY_DIR}/catalogo.json"
+    VERBATIM)
+  add_custom_target(catalogo ALL
+    DEPENDS ${CMAKE_BINARY_DIR}/catalogo.json ${CMAKE_BINARY_DIR}/catalogo.txt)
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _cuaderno_catalogo)
