@@ -14,7 +14,13 @@
 #   programas.txt y, dentro de cada programa, por número.
 
 function(cuaderno_ejercicios raiz programa variable)
-  file(GLOB _carpetas LIST_DIRECTORIES true RELATIVE ${raiz}/ejercicios/${programa}
+  # Al construir, ninja vuelve a mirar la carpeta: un ejercicio nuevo
+  # reconfigura, y entra en las pruebas y en el catálogo.
+  set(_vigilar "")
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set(_vigilar CONFIGURE_DEPENDS)
+  endif()
+  file(GLOB _carpetas ${_vigilar} LIST_DIRECTORIES true RELATIVE ${raiz}/ejercicios/${programa}
     ${raiz}/ejercicios/${programa}/*)
   set(_numeros "")
   foreach(n IN LISTS _carpetas)
