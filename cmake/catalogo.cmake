@@ -11,11 +11,13 @@
 # cada programa depende de su parte (make run solo construye la suya), y el
 # objetivo catalogo las junta en catalogo.json y catalogo.txt.
 #
-# Una construcción cruzada (wasm, mingw, aarch64, web) no lo escribe: sus
-# ejecutores no corren en el anfitrión, y lo que dicen es lo mismo que en la
-# construcción del anfitrión, build/, que las herramientas leen. Tampoco una
-# construcción con varias configuraciones (Visual Studio), donde las rutas de
-# los casos dependen de la configuración.
+# Las construcciones para WebAssembly (wasm, web) lo escriben con node, su
+# emulador: el sitio lee el suyo. Las otras cruzadas (mingw, aarch64) no:
+# sus ejecutores solo corren bajo wine o qemu, y lo que dicen es lo mismo que
+# en la construcción del anfitrión, build/, que es la que leen las
+# herramientas. Tampoco lo escribe una construcción con varias
+# configuraciones (Visual Studio), donde las rutas de los casos dependen de
+# la configuración.
 include(${CMAKE_CURRENT_LIST_DIR}/ejercicios.cmake)
 
 # El valor de CMake entre corchetes, que deja pasar cualquier texto.
@@ -26,19 +28,30 @@ function(_cuaderno_corchetes variable texto)
   set(${variable} "[==[${texto}]==]" PARENT_SCOPE)
 endfunction()
 
-# Las entradas, los ficheros esperados y los que encuentra un caso, de las
-# opciones del comparador: cada opción toma las palabras que la siguen hasta
-# la siguiente que empieza por «--».
+# Las entradas, los ficheros esperados, los que encuentra un caso, cómo deben
+# quedar («FICHERO=esperado») y el estado, de las opciones del comparador: cada opción
+# toma las palabras que la siguen hasta la siguiente que empieza por «--».
 function(_cuaderno_opciones_del_caso prefijo carpeta opciones)
   set(_entrada "")
   set(_esperado "")
   set(_ficheros "")
+  set(_quedan "")
+  set(_estado 0)
   set(_opcion "")
   foreach(palabra IN LISTS opciones)
     if(palabra MATCHES "^--")
       set(_opcion ${palabra})
     elseif(_opcion STREQUAL "--entrada")
       string(APPEND _entrada "${palabra}")
+    elseif(_opcion STREQUAL "--estado")
+      set(_estado ${palabra})
+    elseif(_opcion MATCHES "^--comprobar(-texto)?$" AND palabra MATCHES "^([^=]+)=(.*)$")
+      set(_f ${CMAKE_MATCH_1})
+      set(palabra ${CMAKE_MATCH_2})
+      if(NOT IS_ABSOLUTE "${palabra}")
+        set(palabra ${carpeta}/${palabra})
+      endif()
+      list(APPEND _quedan "${_f}=${palabra}")
     elseif(_opcion STREQUAL "--esperado" OR _opcion STREQUAL "--fichero")
       if(NOT IS_ABSOLUTE "${palabra}")
         set(palabra ${carpeta}/${palabra})
@@ -53,11 +66,19 @@ function(_cuaderno_opciones_del_caso prefijo carpeta opciones)
   set(${prefijo}_ENTRADA "${_entrada}" PARENT_SCOPE)
   set(${prefijo}_ESPERADO "${_esperado}" PARENT_SCOPE)
   set(${prefijo}_FICHEROS "${_ficheros}" PARENT_SCOPE)
+  set(${prefijo}_QUEDAN "${_quedan}" PARENT_SCOPE)
+  set(${prefijo}_ESTADO ${_estado} PARENT_SCOPE)
 endfunction()
 
 function(_cuaderno_catalogo)
   get_property(_varias GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-  if(CMAKE_CROSSCOMPILING OR _varias)
+  set(_emulador "")
+  if(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
+    set(_emulador ${CMAKE_CROSSCOMPILING_EMULATOR})
+  elseif(CMAKE_CROSSCOMPILING)
+    return()
+  endif()
+  if(_varias)
     return()
   endif()
   set(_dir ${CMAKE_BINARY_DIR}/catalogo)
@@ -69,7 +90,8 @@ function(_cuaderno_catalogo)
       _cuaderno_corchetes(_valor "${CUADERNO_${clave}_${p}}")
       string(APPEND _texto "set(${clave} ${_valor})\n")
     endforeach()
-    string(APPEND _texto "set(PROGRAMA ${p})\n")
+    _cuaderno_corchetes(_valor "${_emulador}")
+    string(APPEND _texto "set(PROGRAMA ${p})\nset(EMULADOR ${_valor})\n")
     get_property(_entrada TARGET ${p} PROPERTY CUADERNO_ENTRADA)
     get_property(_lee TARGET ${p} PROPERTY CUADERNO_LEE)
     string(APPEND _texto "set(ENTRADA_PRINCIPAL \"${_entrada}\")\nset(LEE_PRINCIPAL \"${_lee}\")\n")
@@ -81,15 +103,15 @@ function(_cuaderno_catalogo)
     else()
       string(APPEND _texto "set(EJECUTOR \"\")\n")
     endif()
-    # Los casos de referencia, en el orden en que CTest los tiene.
-    get_property(_todos GLOBAL PROPERTY CUADERNO_CASOS_${p})
-    set(_casos "")
-    foreach(caso IN LISTS _todos)
+    # Las transcripciones del programa, en el orden en que CTest las tiene,
+    # y cuáles son de referencia.
+    get_property(_casos GLOBAL PROPERTY CUADERNO_CASOS_${p})
+    set(_referencias "")
+    foreach(caso IN LISTS _casos)
       get_property(_es GLOBAL PROPERTY CUADERNO_REFERENCIA_${caso})
-      if(NOT _es)
-        continue()
+      if(_es)
+        list(APPEND _referencias ${caso})
       endif()
-      list(APPEND _casos ${caso})
       get_property(_carpeta GLOBAL PROPERTY CUADERNO_CASO_CARPETA_${caso})
       get_property(_opciones GLOBAL PROPERTY CUADERNO_CASO_OPCIONES_${caso})
       _cuaderno_opciones_del_caso(_caso ${_carpeta} "${_opciones}")
@@ -97,13 +119,14 @@ function(_cuaderno_catalogo)
         get_property(_valor GLOBAL PROPERTY CUADERNO_CASO_${clave}_${caso})
         set(_caso_${clave} "${_valor}")
       endforeach()
-      foreach(clave IN ITEMS RUTINA ORDEN ENTORNO ENTRADA ESPERADO FICHEROS)
+      foreach(clave IN ITEMS RUTINA ORDEN ENTORNO ENTRADA ESPERADO FICHEROS QUEDAN ESTADO)
         _cuaderno_corchetes(_valor "${_caso_${clave}}")
         string(APPEND _texto "set(CASO_${caso}_${clave} ${_valor})\n")
       endforeach()
     endforeach()
     cuaderno_ejercicios(${CMAKE_SOURCE_DIR} ${p} _ejercicios)
-    string(APPEND _texto "set(CASOS \"${_casos}\")\nset(EJERCICIOS \"${_ejercicios}\")\n")
+    string(APPEND _texto "set(CASOS \"${_casos}\")\nset(REFERENCIAS \"${_referencias}\")\n"
+      "set(EJERCICIOS \"${_ejercicios}\")\n")
     file(GENERATE OUTPUT ${_dir}/base/${p}.cmake CONTENT "${_texto}")
 
     add_custom_command(OUTPUT ${_dir}/${p}.json ${_dir}/${p}.txt

@@ -45,9 +45,13 @@ function(_cuaderno_web)
     set_property(TARGET ${_ejecutables} APPEND PROPERTY LINK_DEPENDS ${_web}/programa/previo.js)
     list(APPEND _dependencias ${_ejecutables} ${CMAKE_SOURCE_DIR}/${p}/README.md)
   endforeach()
+  # Las rutinas de cada página, del catálogo de esta construcción, que
+  # escribe cmake/catalogo.cmake con los ejecutores de aquí, bajo node.
+  set(_catalogo ${CMAKE_BINARY_DIR}/catalogo.json)
   add_custom_command(OUTPUT ${_sitio}/index.html
-    COMMAND ${CUADERNO_NODE} ${_web}/construir.mjs --bin ${CMAKE_BINARY_DIR}/bin --sitio ${_sitio}
-    DEPENDS ${_dependencias}
+    COMMAND ${CUADERNO_NODE} ${_web}/construir.mjs --bin ${CMAKE_BINARY_DIR}/bin
+      --catalogo ${_catalogo} --sitio ${_sitio}
+    DEPENDS ${_dependencias} ${_catalogo} ${_web}/catalogo.mjs
     COMMENT "Sitio del cuaderno en ${_sitio}"
     VERBATIM)
   add_custom_target(sitio ALL DEPENDS ${_sitio}/index.html)
@@ -69,7 +73,7 @@ function(_cuaderno_web)
   endif()
   foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal paginas sin-red figuras)
     add_test(NAME navegador.${p}
-      COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio}
+      COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio} --catalogo ${_catalogo}
         --comparador ${_comparador} --nativos ${_nativos} --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
     set_tests_properties(navegador.${p} PROPERTIES LABELS "navegador;${p}" TIMEOUT 120)
   endforeach()

@@ -1,14 +1,16 @@
 // Pruebas del cuaderno en un navegador de verdad: el chromium del sistema,
 // sin ventana, manejado con playwright-core (que no descarga navegadores).
 // Para cada programa pedido abre su página en el servidor local, espera el
-// aviso, teclea la entrada de una transcripción de referencia (casos.mjs) y
+// aviso, teclea la entrada de una transcripción del catálogo (casos.mjs) y
 // comprueba el estado, los bytes de la salida y los ficheros que deja, con
 // el comparador del cuaderno, y el terminal, que debe mostrar esos mismos
 // bytes con lo tecleado. Deja una captura de cada página en la carpeta de
 // capturas.
 //
-// Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA --nativos DIR [--capturas DIR] PROGRAMA...
-// (--nativos: la carpeta bin/ de la construcción nativa, con los ejecutores)
+// Uso: node web/pruebas/navegador.mjs --sitio DIR --catalogo FICHERO --comparador RUTA --nativos DIR
+//        [--capturas DIR] PROGRAMA...
+// (--catalogo: el catalogo.json de la construcción; --nativos: la carpeta
+// bin/ de la construcción nativa, con los ejecutores)
 // (o `terminal`: Ctrl+D, parar y volver a ejecutar, el teclado, la caja del
 // terminal y lo que oye un lector de pantalla; o `paginas`: cada página del
 // sitio en un teléfono y en una pantalla ancha, con axe-core; o `sin-red`:
@@ -22,6 +24,7 @@ import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
+import { leerCatalogo } from '../catalogo.mjs';
 import { leerProgramas, raiz } from '../lista.mjs';
 import { servir } from '../servidor.mjs';
 import { casosDe } from './casos.mjs';
@@ -32,6 +35,7 @@ const { values: opciones, positionals: programas } = parseArgs({
   allowPositionals: true,
   options: {
     sitio: { type: 'string' },
+    catalogo: { type: 'string' },
     capturas: { type: 'string' },
     comparador: { type: 'string' },
     nativos: { type: 'string' },
@@ -662,7 +666,7 @@ async function probarFiguras(navegador, direccion) {
         document.querySelector('.consola').scrollTo(0, 0);
         return JSON.stringify(document.querySelector('#terminal').getBoundingClientRect());
       });
-    for (const caso of casosDe(programa)) {
+    for (const caso of casosDe(programa, catalogo)) {
       const caja = await cajaDelTerminal();
       await ejecutarCaso(pagina, programa, caso);
       await pagina.waitForSelector('#figuras figure svg', { timeout: 20000 });
@@ -748,7 +752,7 @@ async function probar(navegador, direccion, programa) {
     await probarFuentes(pagina, programa);
     await probarDescripciones(pagina, programa);
     await probarOrdenes(pagina);
-    for (const caso of casosDe(programa)) await ejecutarCaso(pagina, programa, caso);
+    for (const caso of casosDe(programa, catalogo)) await ejecutarCaso(pagina, programa, caso);
     if (programa === 'archivosdemo') await probarFicheros(pagina);
   }
   if (opciones.capturas) {
@@ -760,10 +764,13 @@ async function probar(navegador, direccion, programa) {
   await contexto.close();
 }
 
-if (!opciones.sitio || !opciones.comparador || !opciones.nativos || !programas.length) {
-  console.error('Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA --nativos DIR [--capturas DIR] PROGRAMA...');
+if (!opciones.sitio || !opciones.catalogo || !opciones.comparador || !opciones.nativos || !programas.length) {
+  console.error(
+    'Uso: node web/pruebas/navegador.mjs --sitio DIR --catalogo FICHERO --comparador RUTA --nativos DIR [--capturas DIR] PROGRAMA...',
+  );
   process.exit(2);
 }
+const catalogo = leerCatalogo(opciones.catalogo);
 const { servidor, direccion } = await servir(opciones.sitio, 0);
 const navegador = await abrirNavegador();
 try {
