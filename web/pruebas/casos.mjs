@@ -6,8 +6,10 @@
 // casos, en qué orden, las acciones entre ellos y `aviso`, que cuenta los
 // ficheros esperados que ya deben estar en pantalla, con el programa
 // esperando, antes de teclear (o es el texto con el que acaba lo escrito
-// hasta entonces): el aviso sale antes de leer. Los programas y su orden
-// son los de programas.txt, leídos con lista.mjs.
+// hasta entonces): el aviso sale antes de leer. `{ escritora: true }` es el
+// primer caso de la rutina que escribe el fichero que lee el programa
+// entero. Los programas y su orden son los de programas.txt, leídos con
+// lista.mjs.
 import { basename, join, relative } from 'node:path';
 import { programaDelCatalogo } from '../catalogo.mjs';
 import { leerProgramas, raiz } from '../lista.mjs';
@@ -30,7 +32,7 @@ const CASOS = {
   // borrarlos no hay fichero que abrir.
   archivosdemo: [
     { accion: 'borrar' },
-    { caso: 'grabarArchivoBinarioBloque_crea' },
+    { escritora: true },
     { caso: 'programa_posicion_30', aviso: 2 },
     { accion: 'recargar' },
     { caso: 'programa_posicion_30_cambiado', aviso: 2 },
@@ -39,6 +41,15 @@ const CASOS = {
   ],
   contenedoresdemo: { caso: 'flujo_tres_numeros', aviso: 1 },
 };
+
+// El nombre, sin el programa delante, del primer caso de referencia de la
+// rutina que escribe el fichero que lee el programa entero.
+function casoDeLaEscritora(datos) {
+  const escritora = datos.principal.lee[0]?.escritora;
+  const caso = datos.casos.find((c) => c.referencia && escritora && c.rutina === escritora);
+  if (!caso) throw new Error(`${datos.nombre}: nada escribe lo que lee el programa entero`);
+  return caso.nombre.slice(datos.nombre.length + 1);
+}
 
 // Un caso de la página con lo que dice de él el catálogo: rutina, entrada,
 // esperado (rutas de <programa>/pruebas/), encuentra (los nombres de los
@@ -73,7 +84,21 @@ export function casosDe(programa, catalogo) {
   }
   if (!Object.hasOwn(CASOS, programa)) throw new Error(`${programa} no tiene casos en casos.mjs`);
   const datos = programaDelCatalogo(catalogo, programa);
-  return [].concat(CASOS[programa]).map((c) => (c.accion ? c : completar(programa, datos, c)));
+  return [].concat(CASOS[programa]).map((c) => {
+    if (c.accion) return c;
+    return completar(programa, datos, c.escritora ? { ...c, caso: casoDeLaEscritora(datos) } : c);
+  });
+}
+
+// La primera rutina del programa que escribe un fichero de texto, según sus
+// casos de referencia: { rutina, fichero, esperado } (esperado, de
+// <programa>/pruebas/), o null si ninguna lo escribe.
+export function escrituraDeTexto(programa, catalogo) {
+  const datos = programaDelCatalogo(catalogo, programa);
+  const caso = datos.casos.find((c) => c.referencia && c.rutina && c.texto.length);
+  if (!caso) return null;
+  const [fichero] = caso.texto;
+  return { rutina: caso.rutina, fichero, esperado: relative(join(raiz, programa, 'pruebas'), caso.quedan[fichero]) };
 }
 
 // Los programas que tienen casos, para comprobar que son los de la lista.

@@ -27,7 +27,7 @@ import { parseArgs } from 'node:util';
 import { leerCatalogo } from '../catalogo.mjs';
 import { leerProgramas, raiz } from '../lista.mjs';
 import { servir } from '../servidor.mjs';
-import { casosDe } from './casos.mjs';
+import { casosDe, escrituraDeTexto } from './casos.mjs';
 import { abrirNavegador } from './chromium.mjs';
 import { comoTerminal, compararFichero, compararSalida, diferenciaDePantalla, visible } from './transcripcion.mjs';
 
@@ -456,7 +456,7 @@ async function probarDescripciones(pagina, programa) {
 }
 
 // Los ficheros de archivosdemo en la página: uno subido llega con sus bytes;
-// se ve como bytes (no es texto) y el que escribe grabarArchivoTexto, como
+// se ve como bytes (no es texto) y el de texto que escribe una rutina, como
 // texto; se descarga igual; se borra uno solo; y con el programa en marcha
 // no se borra ni se sube nada, y la página dice por qué.
 async function probarFicheros(pagina) {
@@ -468,31 +468,33 @@ async function probarFicheros(pagina) {
   await pagina.waitForFunction(() => 'subido.bin' in window.cuaderno.ficheros);
   const guardado = await pagina.evaluate(() => Array.from(window.cuaderno.ficheros['subido.bin']));
   igual('el fichero subido tiene sus bytes', subido.toString('hex'), Buffer.from(guardado).toString('hex'));
-  await pagina.selectOption('#eleccion', 'grabarArchivoTexto');
+  // Un fichero de texto, del catálogo: la rutina que lo escribe.
+  const { rutina, fichero, esperado } = escrituraDeTexto('archivosdemo', catalogo);
+  await pagina.selectOption('#eleccion', rutina);
   await pagina.click('#ejecutar');
   await pagina.waitForFunction(() => window.cuaderno.estado !== null);
   const fila = (nombre) => pagina.locator(`#ficheros li[data-fichero="${nombre}"]`);
   await fila('subido.bin').getByRole('button', { name: 'Ver' }).click();
   const bytes = await fila('subido.bin').locator('pre').textContent();
   igual('un binario se ve como bytes', true, bytes.startsWith('00000000  00 07 0e 15 1c 23 2a 31'));
-  await fila('TestTexto').getByRole('button', { name: 'Ver' }).click();
-  const texto = await fila('TestTexto').locator('pre').textContent();
-  const referencia = await pagina.evaluate(() => new TextDecoder('windows-1252').decode(window.cuaderno.ficheros.TestTexto));
+  await fila(fichero).getByRole('button', { name: 'Ver' }).click();
+  const texto = await fila(fichero).locator('pre').textContent();
+  const referencia = await pagina.evaluate((f) => new TextDecoder('windows-1252').decode(window.cuaderno.ficheros[f]), fichero);
   igual('un fichero de texto se ve como texto', referencia, texto);
-  const [descarga] = await Promise.all([pagina.waitForEvent('download'), fila('TestTexto').getByRole('link', { name: 'Descargar' }).click()]);
+  const [descarga] = await Promise.all([pagina.waitForEvent('download'), fila(fichero).getByRole('link', { name: 'Descargar' }).click()]);
   const descargado = readFileSync(await descarga.path());
-  comprobarBytes('el fichero descargado es el que escribió', ficheroFrente('archivosdemo', 'TestTexto', 'ficheros/escrito/TestTexto', descargado));
+  comprobarBytes('el fichero descargado es el que escribió', ficheroFrente('archivosdemo', fichero, esperado, descargado));
   await fila('subido.bin').getByRole('button', { name: 'Borrar' }).click();
-  igual('borrar uno deja los demás', '["TestTexto"]', await pagina.evaluate(() => JSON.stringify(Object.keys(window.cuaderno.ficheros))));
+  igual('borrar uno deja los demás', JSON.stringify([fichero]), await pagina.evaluate(() => JSON.stringify(Object.keys(window.cuaderno.ficheros))));
   await pagina.selectOption('#eleccion', '');
   await pagina.click('#ejecutar');
   await pagina.waitForFunction(() => window.cuaderno.quieto);
-  const parado = await pagina.evaluate(() => ({
+  const parado = await pagina.evaluate((f) => ({
     todos: document.querySelector('#borrar').disabled,
     subir: document.querySelector('#subir').disabled,
-    uno: document.querySelector('#ficheros li[data-fichero="TestTexto"] button:last-of-type').disabled,
+    uno: document.querySelector(`#ficheros li[data-fichero="${f}"] button:last-of-type`).disabled,
     porque: document.querySelector('.ficheros').textContent.includes('Con el programa en marcha son suyos'),
-  }));
+  }), fichero);
   igual('en marcha, nada se borra ni se sube, y la página dice por qué', '{"todos":true,"subir":true,"uno":true,"porque":true}', JSON.stringify(parado));
   await pagina.click('#parar');
   await pagina.click('#borrar');

@@ -13,7 +13,7 @@ import { test } from 'node:test';
 import { parseArgs } from 'node:util';
 import { leerCatalogo } from '../catalogo.mjs';
 import { leerProgramas, raiz } from '../lista.mjs';
-import { casosDe, PROGRAMAS_CON_CASOS } from './casos.mjs';
+import { casosDe, escrituraDeTexto, PROGRAMAS_CON_CASOS } from './casos.mjs';
 
 const { values: opciones } = parseArgs({ options: { catalogo: { type: 'string' } } });
 if (!opciones.catalogo) {
@@ -50,6 +50,14 @@ test('un programa que no está en programas.txt no tiene casos', () => {
 test('un caso que no está en el catálogo es un error', () => {
   const sinCasos = { formato: 1, programas: catalogo.programas.map((p) => ({ ...p, casos: [] })) };
   assert.throws(() => casosDe('raizdemo', sinCasos), /raizdemo\.programa_16_pausa_entera no está en el catálogo/);
+});
+
+test('el fichero de texto de la página de archivosdemo lo escribe su rutina, y los demás programas no tienen', () => {
+  const { rutina, fichero, esperado } = escrituraDeTexto('archivosdemo', catalogo);
+  const archivos = catalogo.programas.find((p) => p.nombre === 'archivosdemo');
+  assert.ok(archivos.rutinas.find((r) => r.nombre === rutina).escribe.includes(fichero), rutina);
+  assert.ok(existsSync(join(raiz, 'archivosdemo', 'pruebas', esperado)), esperado);
+  assert.equal(escrituraDeTexto('raizdemo', catalogo), null);
 });
 
 test('en archivosdemo cada caso encuentra los ficheros que dejó el anterior', () => {
