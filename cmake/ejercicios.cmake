@@ -14,8 +14,8 @@
 #   programas.txt y, dentro de cada programa, por número.
 
 function(cuaderno_ejercicios raiz programa variable)
-  # Al construir, ninja vuelve a mirar la carpeta: un ejercicio nuevo
-  # reconfigura, y entra en las pruebas y en el catálogo.
+  # Al construir, ninja vuelve a mirar la carpeta: con un ejercicio nuevo
+  # se configura de nuevo, y entra en las pruebas y en el catálogo.
   set(_vigilar "")
   if(NOT CMAKE_SCRIPT_MODE_FILE)
     set(_vigilar CONFIGURE_DEPENDS)
