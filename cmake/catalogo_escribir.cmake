@@ -9,14 +9,21 @@
 #   orden de PROGRAMAS.
 cmake_minimum_required(VERSION 3.25)
 
-# Un texto como cadena de JSON.
-function(_cadena variable texto)
-  string(REPLACE "\\" "\\\\" texto "${texto}")
+# Un texto, con sus barras inversas ya escritas como en JSON, como cadena de
+# JSON: entre comillas, con las suyas y los controles escapados.
+function(_entre_comillas variable texto)
   string(REPLACE "\"" "\\\"" texto "${texto}")
   string(REPLACE "\n" "\\n" texto "${texto}")
   string(REPLACE "\r" "\\r" texto "${texto}")
   string(REPLACE "\t" "\\t" texto "${texto}")
   set(${variable} "\"${texto}\"" PARENT_SCOPE)
+endfunction()
+
+# Un texto como cadena de JSON.
+function(_cadena variable texto)
+  string(REPLACE "\\" "\\\\" texto "${texto}")
+  _entre_comillas(_c "${texto}")
+  set(${variable} "${_c}" PARENT_SCOPE)
 endfunction()
 
 # Una cadena, o null si el texto está vacío.
@@ -182,11 +189,9 @@ function(_cadena_de_entrada variable texto)
   string(ASCII 1 _barra)
   string(REPLACE "\\\\" "${_barra}" texto "${texto}")
   string(REGEX REPLACE "\\\\x([0-9A-Fa-f][0-9A-Fa-f])" "\\\\u00\\1" texto "${texto}")
-  string(REPLACE "\"" "\\\"" texto "${texto}")
-  string(REPLACE "\n" "\\n" texto "${texto}")
-  string(REPLACE "\t" "\\t" texto "${texto}")
   string(REPLACE "${_barra}" "\\\\" texto "${texto}")
-  set(${variable} "\"${texto}\"" PARENT_SCOPE)
+  _entre_comillas(_c "${texto}")
+  set(${variable} "${_c}" PARENT_SCOPE)
 endfunction()
 
 # Los casos de referencia, también en la forma de líneas; en JSON, todas las

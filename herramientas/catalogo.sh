@@ -7,6 +7,8 @@
 #
 #   leer_catalogo FICHERO   carga sus líneas en CATALOGO; si no existe, lo
 #                           dice en la salida de error y devuelve 2
+#   partir_linea LÍNEA      deja sus tres palabras y su valor en CLAVE, PROG,
+#                           DE y VALOR
 #   del_catalogo CLAVE PROGRAMA
 #                           una línea «DE VALOR» por cada línea de esa clave
 #                           y ese programa, en su orden
@@ -32,9 +34,8 @@ leer_catalogo() {
   mapfile -t CATALOGO <"$1"
 }
 
-# Las tres palabras y el valor de una línea, en CLAVE, PROG, DE y VALOR: el
-# valor es el resto de la línea, tal cual, con sus blancos.
-_partir_linea() {
+# El valor es el resto de la línea, tal cual, con sus blancos.
+partir_linea() {
   local resto=$1
   CLAVE=${resto%% *} && resto=${resto#* }
   PROG=${resto%% *} && resto=${resto#* }
@@ -44,7 +45,7 @@ _partir_linea() {
 del_catalogo() {
   local linea
   for linea in "${CATALOGO[@]}"; do
-    _partir_linea "$linea"
+    partir_linea "$linea"
     [[ $CLAVE == "$1" && $PROG == "$2" ]] && printf '%s %s\n' "$DE" "$VALOR"
   done
   return 0
@@ -54,7 +55,7 @@ rutinas_del_catalogo() {
   local linea
   RUTINAS=() DESCRIPCIONES=()
   for linea in "${CATALOGO[@]}"; do
-    _partir_linea "$linea"
+    partir_linea "$linea"
     if [[ $CLAVE == rutina && $PROG == "$1" ]]; then
       RUTINAS+=("$DE")
       DESCRIPCIONES+=("$VALOR")
@@ -65,7 +66,7 @@ rutinas_del_catalogo() {
 casos_de_referencia() {
   local programa=$1 rutina=${2:-} linea caso="" vistas=" " elegido=false
   for linea in "${CATALOGO[@]}"; do
-    _partir_linea "$linea"
+    partir_linea "$linea"
     [[ $PROG == "$programa" ]] || continue
     case $CLAVE in
       caso)

@@ -66,7 +66,8 @@ inline void escribirCadenaJson(std::ostream& salida, std::string_view texto) {
         } else if (byte < 0x80) {
             salida << c;
         } else {
-            salida << static_cast<char>(0xC0 | (byte >> 6)) << static_cast<char>(0x80 | (byte & 0x3F));
+            salida << static_cast<char>(0xC0 | (byte >> 6))
+                   << static_cast<char>(0x80 | (byte & 0x3F));
         }
     }
     salida << '"';

@@ -24,8 +24,8 @@ int devolverSiete() {
 
 int main(int argc, char** argv) {
     static constexpr std::array rutinas = {
-        cuaderno::Rutina{"escribir", "Escribe una l\xEDnea", cuaderno::llamar<escribir>, "",
-                         "", "uno dos"},
+        cuaderno::Rutina{"escribir", "Escribe una l\xEDnea", cuaderno::llamar<escribir>, "", "",
+                         "uno dos"},
         cuaderno::Rutina{"siete", "Escribe una l\xEDnea y devuelve 7",
                          cuaderno::llamar<devolverSiete>, "numero", "uno", ""},
     };
