@@ -1,9 +1,10 @@
 # El catálogo del cuaderno: lo que las herramientas saben de cada programa,
 # escrito en un solo sitio de la construcción. De cada programa, lo que dice
 # programas.txt, lo que lee su programa entero (cuaderno_programa), sus
-# rutinas tal como las da su ejecutor (--catalogo), sus casos de referencia
-# (cuaderno_referencias) y sus ejercicios (cmake/ejercicios.cmake). El
-# formato lo explica DESARROLLO.md («El catálogo»).
+# rutinas tal como las da su ejecutor (--catalogo), sus transcripciones
+# (cuaderno_transcripcion), cuáles son de referencia (cuaderno_referencias)
+# y sus ejercicios (cmake/ejercicios.cmake). El formato lo explica
+# DESARROLLO.md («El catálogo»).
 #
 # Al configurar se escribe, por programa, catalogo/base/PROGRAMA.cmake (lo que
 # sabe CMake); al construir, cmake/catalogo_escribir.cmake le añade las
