@@ -62,7 +62,9 @@ function(_cuaderno_web)
   # del anfitrión: el de build/ (make test), si no se da otro en
   # CUADERNO_TRANSCRIPCION; las descripciones de las rutinas, los
   # ejecutores nativos de build/bin, si no se da otra carpeta en
-  # CUADERNO_NATIVOS.
+  # CUADERNO_NATIVOS; los casos que se teclean, el catálogo de esa misma
+  # construcción nativa (este no tiene transcripciones: aquí no hay pruebas
+  # de CTest).
   set(_comparador ${CUADERNO_TRANSCRIPCION})
   if(NOT _comparador)
     set(_comparador ${CMAKE_SOURCE_DIR}/build/pruebas/transcripcion)
@@ -71,9 +73,11 @@ function(_cuaderno_web)
   if(NOT _nativos)
     set(_nativos ${CMAKE_SOURCE_DIR}/build/bin)
   endif()
+  get_filename_component(_catalogo_nativo ${_nativos} DIRECTORY)
+  set(_catalogo_nativo ${_catalogo_nativo}/catalogo.json)
   foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal paginas sin-red figuras)
     add_test(NAME navegador.${p}
-      COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio} --catalogo ${_catalogo}
+      COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio} --catalogo ${_catalogo_nativo}
         --comparador ${_comparador} --nativos ${_nativos} --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
     set_tests_properties(navegador.${p} PROPERTIES LABELS "navegador;${p}" TIMEOUT 120)
   endforeach()

@@ -9,8 +9,9 @@
 //
 // Uso: node web/pruebas/navegador.mjs --sitio DIR --catalogo FICHERO --comparador RUTA --nativos DIR
 //        [--capturas DIR] PROGRAMA...
-// (--catalogo: el catalogo.json de la construcción; --nativos: la carpeta
-// bin/ de la construcción nativa, con los ejecutores)
+// (--catalogo: el catalogo.json de la construcción nativa, con sus
+// transcripciones; --nativos: la carpeta bin/ de esa construcción, con los
+// ejecutores)
 // (o `terminal`: Ctrl+D, parar y volver a ejecutar, el teclado, la caja del
 // terminal y lo que oye un lector de pantalla; o `paginas`: cada página del
 // sitio en un teléfono y en una pantalla ancha, con axe-core; o `sin-red`:
