@@ -60,6 +60,11 @@ test('el fichero de texto de la página de archivosdemo lo escribe su rutina, y 
   assert.equal(escrituraDeTexto('raizdemo', catalogo), null);
 });
 
+test('la entrada del catálogo es el texto que se teclea: \\xF1 es la ñ, y \\n, el salto de línea', () => {
+  // punterosdemo/pruebas/CMakeLists.txt la escribe "Espa\\xF1a y Portugal\\n3\\n".
+  assert.equal(casosDe('punterosdemo', catalogo)[0].entrada, 'España y Portugal\n3\n');
+});
+
 test('en archivosdemo cada caso encuentra los ficheros que dejó el anterior', () => {
   let hay = [];
   for (const caso of casosDe('archivosdemo', catalogo)) {
