@@ -77,6 +77,76 @@ function(_cuaderno_opciones_del_caso prefijo carpeta opciones)
   set(${prefijo}_TEXTO "${_texto}" PARENT_SCOPE)
 endfunction()
 
+# Lo que CMake sabe de los casos del programa P, como texto de la parte base
+# de su catálogo, en VARIABLE: cada transcripción, en el orden en que CTest
+# las tiene, con sus datos, y cuáles son de referencia.
+function(_cuaderno_casos_del_catalogo variable p)
+  get_property(_casos GLOBAL PROPERTY CUADERNO_CASOS_${p})
+  set(_texto "")
+  set(_referencias "")
+  foreach(caso IN LISTS _casos)
+    get_property(_es GLOBAL PROPERTY CUADERNO_REFERENCIA_${caso})
+    if(_es)
+      list(APPEND _referencias ${caso})
+    endif()
+    get_property(_carpeta GLOBAL PROPERTY CUADERNO_CASO_CARPETA_${caso})
+    get_property(_opciones GLOBAL PROPERTY CUADERNO_CASO_OPCIONES_${caso})
+    _cuaderno_opciones_del_caso(_caso ${_carpeta} "${_opciones}")
+    foreach(clave IN ITEMS ORDEN ENTORNO RUTINA)
+      get_property(_caso_${clave} GLOBAL PROPERTY CUADERNO_CASO_${clave}_${caso})
+    endforeach()
+    foreach(clave IN ITEMS RUTINA ORDEN ENTORNO ENTRADA ESPERADO FICHEROS QUEDAN TEXTO ESTADO)
+      _cuaderno_corchetes(_valor "${_caso_${clave}}")
+      string(APPEND _texto "set(CASO_${caso}_${clave} ${_valor})\n")
+    endforeach()
+  endforeach()
+  string(APPEND _texto "set(CASOS \"${_casos}\")\nset(REFERENCIAS \"${_referencias}\")\n")
+  set(${variable} "${_texto}" PARENT_SCOPE)
+endfunction()
+
+# La parte del catálogo del programa P: su base, que se escribe al
+# configurar (con EMULADOR delante del ejecutor, si hace falta), y la orden
+# que la completa al construir, en DIR/P.json y DIR/P.txt, con el objetivo
+# catalogo_P, del que depende el programa.
+function(_cuaderno_parte_del_catalogo p dir emulador)
+  set(_escribir ${CMAKE_SOURCE_DIR}/cmake/catalogo_escribir.cmake)
+  set(_texto "")
+  foreach(clave IN ITEMS CAPITULO TEMA FINAL)
+    _cuaderno_corchetes(_valor "${CUADERNO_${clave}_${p}}")
+    string(APPEND _texto "set(${clave} ${_valor})\n")
+  endforeach()
+  _cuaderno_corchetes(_valor "${emulador}")
+  string(APPEND _texto "set(PROGRAMA ${p})\nset(EMULADOR ${_valor})\n")
+  get_property(_entrada TARGET ${p} PROPERTY CUADERNO_ENTRADA)
+  get_property(_lee TARGET ${p} PROPERTY CUADERNO_LEE)
+  string(APPEND _texto "set(ENTRADA_PRINCIPAL \"${_entrada}\")\nset(LEE_PRINCIPAL \"${_lee}\")\n")
+  set(_depende ${_escribir} ${dir}/base/${p}.cmake)
+  if(TARGET ${p}-ejercicios)
+    string(APPEND _texto "set(EJECUTOR ${p}-ejercicios)\n"
+      "set(RUTA_EJECUTOR [==[$<TARGET_FILE:${p}-ejercicios>]==])\n")
+    list(APPEND _depende ${p}-ejercicios)
+  else()
+    string(APPEND _texto "set(EJECUTOR \"\")\n")
+  endif()
+  _cuaderno_casos_del_catalogo(_casos ${p})
+  cuaderno_ejercicios(${CMAKE_SOURCE_DIR} ${p} _ejercicios)
+  string(APPEND _texto "${_casos}set(EJERCICIOS \"${_ejercicios}\")\n")
+  file(GENERATE OUTPUT ${dir}/base/${p}.cmake CONTENT "${_texto}")
+
+  add_custom_command(OUTPUT ${dir}/${p}.json ${dir}/${p}.txt
+    COMMAND ${CMAKE_COMMAND} -DBASE=${dir}/base/${p}.cmake -DDESTINO=${dir}/${p} -P ${_escribir}
+    DEPENDS ${_depende}
+    COMMENT "Catálogo de ${p}"
+    VERBATIM)
+  add_custom_target(catalogo_${p} DEPENDS ${dir}/${p}.json ${dir}/${p}.txt
+    COMMENT "Catálogo de ${p}, al día")
+  # Construir un programa deja al día su parte del catálogo: la que lee
+  # make run.
+  add_dependencies(${p} catalogo_${p})
+endfunction()
+
+# El catálogo entero, al final de la configuración, cuando ya existen los
+# programas y sus casos: cada parte y el objetivo catalogo, que las junta.
 function(_cuaderno_catalogo)
   get_property(_varias GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   set(_emulador "")
@@ -89,76 +159,21 @@ function(_cuaderno_catalogo)
     return()
   endif()
   set(_dir ${CMAKE_BINARY_DIR}/catalogo)
-  set(_escribir ${CMAKE_SOURCE_DIR}/cmake/catalogo_escribir.cmake)
-  set(_piezas "")
+  set(_partes "")
   foreach(p IN LISTS CUADERNO_PROGRAMAS)
-    set(_texto "")
-    foreach(clave IN ITEMS CAPITULO TEMA FINAL)
-      _cuaderno_corchetes(_valor "${CUADERNO_${clave}_${p}}")
-      string(APPEND _texto "set(${clave} ${_valor})\n")
-    endforeach()
-    _cuaderno_corchetes(_valor "${_emulador}")
-    string(APPEND _texto "set(PROGRAMA ${p})\nset(EMULADOR ${_valor})\n")
-    get_property(_entrada TARGET ${p} PROPERTY CUADERNO_ENTRADA)
-    get_property(_lee TARGET ${p} PROPERTY CUADERNO_LEE)
-    string(APPEND _texto "set(ENTRADA_PRINCIPAL \"${_entrada}\")\nset(LEE_PRINCIPAL \"${_lee}\")\n")
-    set(_depende ${_escribir} ${_dir}/base/${p}.cmake)
-    if(TARGET ${p}-ejercicios)
-      string(APPEND _texto "set(EJECUTOR ${p}-ejercicios)\n"
-        "set(RUTA_EJECUTOR [==[$<TARGET_FILE:${p}-ejercicios>]==])\n")
-      list(APPEND _depende ${p}-ejercicios)
-    else()
-      string(APPEND _texto "set(EJECUTOR \"\")\n")
-    endif()
-    # Las transcripciones del programa, en el orden en que CTest las tiene,
-    # y cuáles son de referencia.
-    get_property(_casos GLOBAL PROPERTY CUADERNO_CASOS_${p})
-    set(_referencias "")
-    foreach(caso IN LISTS _casos)
-      get_property(_es GLOBAL PROPERTY CUADERNO_REFERENCIA_${caso})
-      if(_es)
-        list(APPEND _referencias ${caso})
-      endif()
-      get_property(_carpeta GLOBAL PROPERTY CUADERNO_CASO_CARPETA_${caso})
-      get_property(_opciones GLOBAL PROPERTY CUADERNO_CASO_OPCIONES_${caso})
-      _cuaderno_opciones_del_caso(_caso ${_carpeta} "${_opciones}")
-      foreach(clave IN ITEMS ORDEN ENTORNO RUTINA)
-        get_property(_valor GLOBAL PROPERTY CUADERNO_CASO_${clave}_${caso})
-        set(_caso_${clave} "${_valor}")
-      endforeach()
-      foreach(clave IN ITEMS RUTINA ORDEN ENTORNO ENTRADA ESPERADO FICHEROS QUEDAN TEXTO ESTADO)
-        _cuaderno_corchetes(_valor "${_caso_${clave}}")
-        string(APPEND _texto "set(CASO_${caso}_${clave} ${_valor})\n")
-      endforeach()
-    endforeach()
-    cuaderno_ejercicios(${CMAKE_SOURCE_DIR} ${p} _ejercicios)
-    string(APPEND _texto "set(CASOS \"${_casos}\")\nset(REFERENCIAS \"${_referencias}\")\n"
-      "set(EJERCICIOS \"${_ejercicios}\")\n")
-    file(GENERATE OUTPUT ${_dir}/base/${p}.cmake CONTENT "${_texto}")
-
-    add_custom_command(OUTPUT ${_dir}/${p}.json ${_dir}/${p}.txt
-      COMMAND ${CMAKE_COMMAND} -DBASE=${_dir}/base/${p}.cmake -DDESTINO=${_dir}/${p}
-        -P ${_escribir}
-      DEPENDS ${_depende}
-      COMMENT "Catálogo de ${p}"
-      VERBATIM)
-    add_custom_target(catalogo_${p} DEPENDS ${_dir}/${p}.json ${_dir}/${p}.txt)
-    # Construir un programa deja al día su parte del catálogo: la que lee
-    # make run.
-    add_dependencies(${p} catalogo_${p})
-    list(APPEND _piezas ${_dir}/${p})
+    _cuaderno_parte_del_catalogo(${p} ${_dir} "${_emulador}")
+    list(APPEND _partes ${_dir}/${p}.json ${_dir}/${p}.txt)
   endforeach()
-
-  list(TRANSFORM _piezas APPEND .json OUTPUT_VARIABLE _json)
-  list(TRANSFORM _piezas APPEND .txt OUTPUT_VARIABLE _txt)
   list(JOIN CUADERNO_PROGRAMAS "," _lista)
+  set(_escribir ${CMAKE_SOURCE_DIR}/cmake/catalogo_escribir.cmake)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/catalogo.json ${CMAKE_BINARY_DIR}/catalogo.txt
     COMMAND ${CMAKE_COMMAND} -DPIEZAS=${_dir} -DPROGRAMAS=${_lista}
       -DDESTINO=${CMAKE_BINARY_DIR}/catalogo -P ${_escribir}
-    DEPENDS ${_json} ${_txt} ${_escribir}
+    DEPENDS ${_partes} ${_escribir}
     COMMENT "Catálogo del cuaderno en ${CMAKE_BINARY_DIR}/catalogo.json"
     VERBATIM)
   add_custom_target(catalogo ALL
-    DEPENDS ${CMAKE_BINARY_DIR}/catalogo.json ${CMAKE_BINARY_DIR}/catalogo.txt)
+    DEPENDS ${CMAKE_BINARY_DIR}/catalogo.json ${CMAKE_BINARY_DIR}/catalogo.txt
+    COMMENT "Catálogo del cuaderno, al día")
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _cuaderno_catalogo)

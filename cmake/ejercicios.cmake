@@ -2,17 +2,16 @@
 # construcción (el catálogo y las pruebas de ejercicios/) y, con cmake -P,
 # los guiones que trabajan sin construir (herramientas/ejercicios.sh).
 #
-# Un ejercicio de PROGRAMA es una carpeta ejercicios/PROGRAMA/N/ con su
-# ejercicio.txt, donde N es un número sin ceros delante (1, 2… 10, 11…).
-# Otras carpetas (un 0, un 01, una copia de trabajo) no son ejercicios.
-#
-# cuaderno_ejercicios(RAIZ PROGRAMA VARIABLE)
-#   deja en VARIABLE los números de los ejercicios, de menor a mayor.
-#
 # cmake -DRAIZ=. -P cmake/ejercicios.cmake
 #   escribe una línea «PROGRAMA N» por ejercicio, en el orden de
 #   programas.txt y, dentro de cada programa, por número.
 
+# cuaderno_ejercicios(RAIZ PROGRAMA VARIABLE)
+#
+# Deja en VARIABLE los números de los ejercicios de PROGRAMA, de menor a
+# mayor. Un ejercicio es una carpeta ejercicios/PROGRAMA/N/ con su
+# ejercicio.txt, donde N es un número sin ceros delante (1, 2… 10, 11…).
+# Otras carpetas (un 0, un 01, una copia de trabajo) no son ejercicios.
 function(cuaderno_ejercicios raiz programa variable)
   # Al construir, ninja vuelve a mirar la carpeta: con un ejercicio nuevo
   # se configura de nuevo, y entra en las pruebas y en el catálogo.
