@@ -1,14 +1,20 @@
 # Cómo se construye cada programa del cuaderno: cada carpeta se describe
 # con cuaderno_programa().
 
-# cuaderno_programa(NOMBRE FUENTES f... [EJECUTOR f] [FUGAS_PREVISTAS f])
+# cuaderno_programa(NOMBRE FUENTES f... [EJECUTOR f] [FUGAS_PREVISTAS f]
+#   [ENTRADA clase] [LEE f...])
 #
 # Crea la biblioteca NOMBRE_lib con las rutinas y clases del capítulo, el
 # programa NOMBRE (main.cpp) y, con EJECUTOR, el ejecutor NOMBRE-ejercicios.
 # FUGAS_PREVISTAS nombra el fichero de supresiones de LeakSanitizer con las
 # funciones cuyos objetos no se liberan a propósito.
+#
+# ENTRADA y LEE dicen, para el catálogo (cmake/catalogo.cmake), lo que lee el
+# programa entero: la clase de su entrada estándar, como la de una rutina en
+# su ejecutor (por omisión, «pausa» si termina en la pausa final, según
+# programas.txt, y ninguna si no), y los ficheros de la carpeta de trabajo.
 function(cuaderno_programa nombre)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EJECUTOR;FUGAS_PREVISTAS" "FUENTES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EJECUTOR;FUGAS_PREVISTAS;ENTRADA" "FUENTES;LEE")
   add_library(${nombre}_lib STATIC ${ARG_FUENTES})
   target_include_directories(${nombre}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${nombre}_lib PUBLIC cuaderno_opciones)
@@ -17,6 +23,12 @@ function(cuaderno_programa nombre)
   target_link_libraries(${nombre} PRIVATE ${nombre}_lib)
 
   install(TARGETS ${nombre} RUNTIME DESTINATION bin)
+
+  if(NOT DEFINED ARG_ENTRADA AND CUADERNO_FINAL_${nombre} STREQUAL "pausa")
+    set(ARG_ENTRADA pausa)
+  endif()
+  set_target_properties(${nombre} PROPERTIES CUADERNO_ENTRADA "${ARG_ENTRADA}"
+    CUADERNO_LEE "${ARG_LEE}")
 
   if(ARG_EJECUTOR)
     add_executable(${nombre}-ejercicios ${ARG_EJECUTOR})

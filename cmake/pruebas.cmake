@@ -182,6 +182,17 @@ function(cuaderno_transcripcion programa caso)
     LABELS "${programa};transcripcion;${ARG_ETIQUETA}"
     TIMEOUT ${_tiempo}
     ENVIRONMENT "${_entorno}")
+  # Lo que el catálogo dirá del caso si es de referencia (cmake/catalogo.cmake).
+  set(_rutina "")
+  if(ARG_DESTINO STREQUAL "${programa}-ejercicios" AND ARG_ARGUMENTOS)
+    list(GET ARG_ARGUMENTOS 0 _rutina)
+  endif()
+  set_property(GLOBAL PROPERTY CUADERNO_CASO_ORDEN_${_nombre_prueba} "${_orden}")
+  set_property(GLOBAL PROPERTY CUADERNO_CASO_ENTORNO_${_nombre_prueba} "${_entorno}")
+  set_property(GLOBAL PROPERTY CUADERNO_CASO_OPCIONES_${_nombre_prueba} "${ARG_OPCIONES}")
+  set_property(GLOBAL PROPERTY CUADERNO_CASO_RUTINA_${_nombre_prueba} "${_rutina}")
+  set_property(GLOBAL PROPERTY CUADERNO_CASO_CARPETA_${_nombre_prueba} "${CMAKE_CURRENT_SOURCE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY CUADERNO_CASOS_${programa} ${_nombre_prueba})
 endfunction()
 
 # cuaderno_entrada(VARIABLE TEXTO)
@@ -356,13 +367,16 @@ endfunction()
 #
 # Los casos de referencia de PROGRAMA, que ya existen: el programa entero con
 # una entrada normal y cada rutina del ejecutor con las suyas, sin los de
-# robustez ni los de salida perdida. Llevan la etiqueta referencia: make
-# comparar los ejecuta y muestra en qué difiere de ellos la salida de ahora.
+# robustez ni los de salida perdida. Llevan la etiqueta referencia y van al
+# catálogo (cmake/catalogo.cmake), en el orden en que se crearon: make
+# comparar los ejecuta y muestra en qué difiere de ellos la salida de ahora,
+# y make figura dibuja el primero.
 function(cuaderno_referencias programa)
   foreach(caso IN LISTS ARGN)
     if(NOT TEST ${programa}.${caso})
       message(FATAL_ERROR "cuaderno_referencias(${programa}): no hay ningún caso ${caso}")
     endif()
     set_property(TEST ${programa}.${caso} APPEND PROPERTY LABELS referencia)
+    set_property(GLOBAL PROPERTY CUADERNO_REFERENCIA_${programa}.${caso} TRUE)
   endforeach()
 endfunction()

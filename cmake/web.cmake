@@ -47,9 +47,13 @@ function(_cuaderno_web)
     set_property(TARGET ${_ejecutables} APPEND PROPERTY LINK_DEPENDS ${_web}/programa/previo.js)
     list(APPEND _dependencias ${_ejecutables} ${CMAKE_SOURCE_DIR}/${p}/README.md)
   endforeach()
+  # Las rutinas de cada página, del catálogo de esta construcción, que
+  # escribe cmake/catalogo.cmake con los ejecutores de aquí, bajo node.
+  set(_catalogo ${CMAKE_BINARY_DIR}/catalogo.json)
   add_custom_command(OUTPUT ${_sitio}/index.html
-    COMMAND ${CUADERNO_NODE} ${_web}/construir.mjs --bin ${CMAKE_BINARY_DIR}/bin --sitio ${_sitio}
-    DEPENDS ${_dependencias}
+    COMMAND ${CUADERNO_NODE} ${_web}/construir.mjs --bin ${CMAKE_BINARY_DIR}/bin
+      --catalogo ${_catalogo} --sitio ${_sitio}
+    DEPENDS ${_dependencias} ${_catalogo} ${_web}/catalogo.mjs
     COMMENT "Sitio del cuaderno en ${_sitio}"
     VERBATIM)
   # Sin COMMENT: el objetivo no ejecuta nada, y el mensaje ya lo da la orden
@@ -64,7 +68,9 @@ function(_cuaderno_web)
   # del anfitrión: el de build/ (make test), si no se da otro en
   # CUADERNO_TRANSCRIPCION; las descripciones de las rutinas, los
   # ejecutores nativos de build/bin, si no se da otra carpeta en
-  # CUADERNO_NATIVOS.
+  # CUADERNO_NATIVOS; los casos que se teclean, el catálogo de esa misma
+  # construcción nativa (este no tiene transcripciones: aquí no hay pruebas
+  # de CTest).
   set(_comparador ${CUADERNO_TRANSCRIPCION})
   if(NOT _comparador)
     set(_comparador ${CMAKE_SOURCE_DIR}/build/pruebas/transcripcion)
@@ -73,9 +79,11 @@ function(_cuaderno_web)
   if(NOT _nativos)
     set(_nativos ${CMAKE_SOURCE_DIR}/build/bin)
   endif()
+  get_filename_component(_catalogo_nativo ${_nativos} DIRECTORY)
+  set(_catalogo_nativo ${_catalogo_nativo}/catalogo.json)
   foreach(p IN LISTS CUADERNO_PROGRAMAS ITEMS terminal paginas sin-red figuras)
     add_test(NAME navegador.${p}
-      COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio}
+      COMMAND ${CUADERNO_NODE} ${_web}/pruebas/navegador.mjs --sitio ${_sitio} --catalogo ${_catalogo_nativo}
         --comparador ${_comparador} --nativos ${_nativos} --capturas ${CMAKE_BINARY_DIR}/capturas ${p})
     set_tests_properties(navegador.${p} PROPERTIES LABELS "navegador;${p}" TIMEOUT 120)
   endforeach()

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
                          cuaderno::llamar<ej15multiplicarVectores>},
         cuaderno::Rutina{"ej15iteradoresFlujo",
                          "Lee n\xFAmeros con istream_iterator hasta una letra y los lista",
-                         cuaderno::llamar<ej15iteradoresFlujo>},
+                         cuaderno::llamar<ej15iteradoresFlujo>, "enteros"},
         cuaderno::Rutina{
             "ej15vector",
             "Llena un vector con copy, back_inserter e inserter y lo recorre al rev\xE9s",

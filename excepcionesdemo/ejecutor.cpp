@@ -8,9 +8,9 @@
 int main(int argc, char** argv) {
     static constexpr std::array rutinas = {
         cuaderno::Rutina{"caso1", "Manejador alrededor del bucle: el primer error lo termina",
-                         cuaderno::llamar<caso1>},
+                         cuaderno::llamar<caso1>, "pares"},
         cuaderno::Rutina{"caso2", "Manejador dentro del bucle: termina al cuarto error",
-                         cuaderno::llamar<caso2>},
+                         cuaderno::llamar<caso2>, "pares"},
         cuaderno::Rutina{"caso3", "Lanza un int que ning\xFAn manejador acepta",
                          cuaderno::llamar<caso3>},
     };

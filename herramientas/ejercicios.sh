@@ -1,10 +1,13 @@
 # shellcheck shell=bash
 # Los ejercicios del cuaderno (ejercicios/PROGRAMA/N/) para los guiones de
-# bash: se carga con «source», tras herramientas/programas.sh y
-# leer_programas.
+# bash: se carga con «source».
 #
 #   listar_ejercicios RAÍZ  una línea «PROGRAMA N» por ejercicio, en el orden
-#                           del curso y, dentro de cada programa, por número
+#                           del curso y, dentro de cada programa, por número,
+#                           según la regla de cmake/ejercicios.cmake (la de la
+#                           construcción y el catálogo), con cmake -P: sirve
+#                           sin construir nada
+#   es_ejercicio RAÍZ PROGRAMA N  si ejercicios/PROGRAMA/N/ es un ejercicio
 #   listar_casos CARPETA    los números de los casos de un ejercicio, en orden
 #   orden_del_ejercicio CARPETA  la orden que ejecuta el ejercicio: la primera
 #                           línea de su ejercicio.txt que no es un comentario
@@ -13,14 +16,15 @@
 #                           entre sus casos (los primeros llevan el resto)
 
 listar_ejercicios() {
+  cmake -DRAIZ="$1" -P "$1/cmake/ejercicios.cmake"
+}
+
+es_ejercicio() {
   local p n
-  for p in "${PROGRAMAS[@]}"; do
-    [[ -d $1/ejercicios/$p ]] || continue
-    while read -r n; do
-      [[ -f $1/ejercicios/$p/$n/ejercicio.txt ]] && echo "$p $n"
-    done < <(find "$1/ejercicios/$p" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' |
-      grep -E '^[0-9]+$' | sort -n)
-  done
+  while read -r p n; do
+    [[ $p == "$2" && $n == "$3" ]] && return 0
+  done < <(listar_ejercicios "$1")
+  return 1
 }
 
 listar_casos() {

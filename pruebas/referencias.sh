@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Las líneas «rutina» y «caso» que herramientas/referencias.cmake escribe
-# para clasesdemo y la rutina dada (vacía: el programa entero).
+# Las líneas «rutina» y «caso» que casos_de_referencia (de
+# herramientas/catalogo.sh) da, del catálogo de la construcción, para
+# clasesdemo y la rutina dada (vacía: el programa entero).
 #
-# Uso: referencias.sh CMAKE CONSTRUCCIÓN RAÍZ RUTINA
+# Uso: referencias.sh CONSTRUCCIÓN RAÍZ RUTINA
 set -euo pipefail
-"$1" "-DCONSTRUCCION=$2" -DPROGRAMA=clasesdemo "-DRUTINA=$4" -DSALIDA=lista \
-  -P "$3/herramientas/referencias.cmake"
-grep -E '^(rutina|caso) ' lista
+source "$2/herramientas/catalogo.sh"
+leer_catalogo "$1/catalogo.txt"
+casos_de_referencia clasesdemo "$3" | grep -E '^(rutina|caso) '

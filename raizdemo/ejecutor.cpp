@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     static constexpr std::array rutinas = {
         cuaderno::Rutina{"ej01raiz",
                          "Lee un real y escribe su ra\xEDz cuadrada, con la pausa final",
-                         cuaderno::llamar<ej01raiz>},
+                         cuaderno::llamar<ej01raiz>, "real"},
     };
     return cuaderno::ejecutarRutina("raizdemo", rutinas, argc, argv);
 }

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
                          "Lee un car\xE1"
                          "cter y lo muestra como car\xE1"
                          "cter y como n\xFAmero",
-                         cuaderno::llamar<ej02caracter>},
+                         cuaderno::llamar<ej02caracter>, "caracter"},
         cuaderno::Rutina{"ej02limites", "Tama\xF1o, m\xE1ximo y m\xEDnimo de int",
                          cuaderno::llamar<ej02limites>},
         cuaderno::Rutina{"ej02conversiones",

@@ -2,17 +2,17 @@
 // con el preset web: la página de inicio con los capítulos de programas.txt,
 // para cada uno su README.md en HTML junto al terminal, y el glosario.
 //
-// Uso: node web/construir.mjs --bin build-web/bin --sitio build-web/sitio
+// Uso: node web/construir.mjs --bin build-web/bin --catalogo build-web/catalogo.json
+//        --sitio build-web/sitio
 //
 // Las páginas son las del repositorio, leídas y convertidas aquí, nunca
-// copiadas a mano. Las rutinas de cada ejecutor salen del propio ejecutor:
-// sin argumentos lista las suyas en la salida de error, con estado 2.
+// copiadas a mano. Las rutinas de cada ejecutor salen del catálogo de la
+// construcción (catalogo.mjs), que las toma del propio ejecutor.
 //
 // El sitio nuevo se construye en una carpeta aparte, y solo cuando está
 // entero pasa a ser el sitio: un servidor que sirve el anterior nunca ve una
 // carpeta a medias (ponerEnSuSitio).
 
-import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import {
   chmodSync,
@@ -37,33 +37,17 @@ import hljs from 'highlight.js/lib/core';
 import cpp from 'highlight.js/lib/languages/cpp';
 import { Marked } from 'marked';
 import { ficheroHeaders } from './cabeceras.mjs';
+import { leerCatalogo, programaDelCatalogo } from './catalogo.mjs';
 import { leerProgramas, raiz } from './lista.mjs';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
 hljs.registerLanguage('cpp', cpp);
 
-// La lista de uso de un ejecutor: `  nombre` y debajo `      descripción`.
-function leerRutinas(uso) {
-  const rutinas = [];
-  const lineas = uso.split('\n');
-  for (let i = 0; i < lineas.length; i++) {
-    const m = /^ {2}(\S+)$/.exec(lineas[i]);
-    const d = /^ {6}(.*)$/.exec(lineas[i + 1] ?? '');
-    if (m && d) rutinas.push({ nombre: m[1], descripcion: d[1] });
-  }
-  return rutinas;
-}
-
-function rutinasDe(bin, programa) {
-  if (!existsSync(join(raiz, programa, 'ejecutor.cpp'))) return [];
-  const ejecutor = join(bin, `${programa}-ejercicios.js`);
-  const r = spawnSync(process.execPath, [ejecutor], { encoding: 'latin1', stdio: 'pipe' });
-  const rutinas = leerRutinas(r.stderr);
-  if (r.status !== 2 || !rutinas.length) {
-    throw new Error(`${ejecutor} sin argumentos dio el estado ${r.status} y ${rutinas.length} rutinas:\n${r.stderr}`);
-  }
-  return rutinas;
+// Las rutinas del ejecutor de un programa, con su descripción, en su orden;
+// ninguna si no tiene ejecutor.
+function rutinasDe(catalogo, programa) {
+  return programaDelCatalogo(catalogo, programa).rutinas.map(({ nombre, descripcion }) => ({ nombre, descripcion }));
 }
 
 function html(texto) {
@@ -341,7 +325,7 @@ ${pagina(texto)}
 }
 
 // Escribe el sitio entero en la carpeta destino, que existe y está vacía.
-function escribirSitio(bin, destino) {
+function escribirSitio(bin, catalogo, destino) {
   const capitulos = leerProgramas();
   mkdirSync(join(destino, 'programas'));
   const xterm = dirname(require.resolve('@xterm/xterm/package.json'));
@@ -359,7 +343,7 @@ function escribirSitio(bin, destino) {
   writeFileSync(join(destino, 'glosario.html'), paginaGlosario());
   const programas = {};
   capitulos.forEach((c, i) => {
-    const rutinas = rutinasDe(bin, c.programa);
+    const rutinas = rutinasDe(catalogo, c.programa);
     const ejecutables = [c.programa, ...(rutinas.length ? [`${c.programa}-ejercicios`] : [])];
     programas[c.programa] = [];
     for (const e of ejecutables) {
@@ -427,15 +411,16 @@ function ponerEnSuSitio(version, sitio) {
   }
 }
 
-export function construir({ bin, sitio }) {
+export function construir({ bin, catalogo, sitio }) {
   bin = resolve(bin);
   sitio = resolve(sitio);
+  const tabla = leerCatalogo(resolve(catalogo));
   mkdirSync(dirname(sitio), { recursive: true });
   const version = mkdtempSync(join(dirname(sitio), `.${basename(sitio)}-`));
   let capitulos;
   try {
     chmodSync(version, 0o755);
-    capitulos = escribirSitio(bin, version);
+    capitulos = escribirSitio(bin, tabla, version);
   } catch (e) {
     // Un sitio a medias no llega a servirse: queda el que había.
     rmSync(version, { recursive: true, force: true });
@@ -447,10 +432,10 @@ export function construir({ bin, sitio }) {
 
 if (import.meta.url === pathToFileURL(resolve(process.argv[1])).href) {
   const { values: opciones } = parseArgs({
-    options: { bin: { type: 'string' }, sitio: { type: 'string' } },
+    options: { bin: { type: 'string' }, catalogo: { type: 'string' }, sitio: { type: 'string' } },
   });
-  if (!opciones.bin || !opciones.sitio) {
-    console.error('Uso: node web/construir.mjs --bin CARPETA --sitio CARPETA');
+  if (!opciones.bin || !opciones.catalogo || !opciones.sitio) {
+    console.error('Uso: node web/construir.mjs --bin CARPETA --catalogo FICHERO --sitio CARPETA');
     process.exit(2);
   }
   const capitulos = construir(opciones);

@@ -1,6 +1,6 @@
 // Se enlaza delante de cada programa construido con el preset web. En el
 // Worker de la página, Module.cuaderno recibe el sistema de ficheros y la
-// consola antes de main. Bajo node (la lista de rutinas al construir) no hay
+// consola antes de main. Bajo node (el catálogo, al construir) no hay
 // Module.cuaderno: la consola escribe los bytes tal cual en los descriptores
 // 1 y 2, porque la de emscripten los leería como UTF-8 y la «ñ» Latin-1
 // (0xF1) llegaría rota. Otros preámbulos pueden haber puesto ya sus preRun:

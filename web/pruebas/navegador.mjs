@@ -1,14 +1,17 @@
 // Pruebas del cuaderno en un navegador de verdad: el chromium del sistema,
 // sin ventana, manejado con playwright-core (que no descarga navegadores).
 // Para cada programa pedido abre su página en el servidor local, espera el
-// aviso, teclea la entrada de una transcripción de referencia (casos.mjs) y
+// aviso, teclea la entrada de una transcripción del catálogo (casos.mjs) y
 // comprueba el estado, los bytes de la salida y los ficheros que deja, con
 // el comparador del cuaderno, y el terminal, que debe mostrar esos mismos
 // bytes con lo tecleado. Deja una captura de cada página en la carpeta de
 // capturas.
 //
-// Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA --nativos DIR [--capturas DIR] PROGRAMA...
-// (--nativos: la carpeta bin/ de la construcción nativa, con los ejecutores)
+// Uso: node web/pruebas/navegador.mjs --sitio DIR --catalogo FICHERO --comparador RUTA --nativos DIR
+//        [--capturas DIR] PROGRAMA...
+// (--catalogo: el catalogo.json de la construcción nativa, con sus
+// transcripciones; --nativos: la carpeta bin/ de esa construcción, con los
+// ejecutores)
 // (o `terminal`: Ctrl+D, parar y volver a ejecutar, el teclado, la caja del
 // terminal y lo que oye un lector de pantalla; o `paginas`: cada página del
 // sitio en un teléfono y en una pantalla ancha, con axe-core; o `sin-red`:
@@ -22,9 +25,10 @@ import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
+import { leerCatalogo } from '../catalogo.mjs';
 import { leerProgramas, raiz } from '../lista.mjs';
 import { servir } from '../servidor.mjs';
-import { casosDe } from './casos.mjs';
+import { casosDe, escrituraDeTexto } from './casos.mjs';
 import { abrirNavegador } from './chromium.mjs';
 import { comoTerminal, compararFichero, compararSalida, diferenciaDePantalla, visible } from './transcripcion.mjs';
 
@@ -32,6 +36,7 @@ const { values: opciones, positionals: programas } = parseArgs({
   allowPositionals: true,
   options: {
     sitio: { type: 'string' },
+    catalogo: { type: 'string' },
     capturas: { type: 'string' },
     comparador: { type: 'string' },
     nativos: { type: 'string' },
@@ -452,7 +457,7 @@ async function probarDescripciones(pagina, programa) {
 }
 
 // Los ficheros de archivosdemo en la página: uno subido llega con sus bytes;
-// se ve como bytes (no es texto) y el que escribe grabarArchivoTexto, como
+// se ve como bytes (no es texto) y el de texto que escribe una rutina, como
 // texto; se descarga igual; se borra uno solo; y con el programa en marcha
 // no se borra ni se sube nada, y la página dice por qué.
 async function probarFicheros(pagina) {
@@ -464,31 +469,33 @@ async function probarFicheros(pagina) {
   await pagina.waitForFunction(() => 'subido.bin' in window.cuaderno.ficheros);
   const guardado = await pagina.evaluate(() => Array.from(window.cuaderno.ficheros['subido.bin']));
   igual('el fichero subido tiene sus bytes', subido.toString('hex'), Buffer.from(guardado).toString('hex'));
-  await pagina.selectOption('#eleccion', 'grabarArchivoTexto');
+  // Un fichero de texto, del catálogo: la rutina que lo escribe.
+  const { rutina, fichero, esperado } = escrituraDeTexto('archivosdemo', catalogo);
+  await pagina.selectOption('#eleccion', rutina);
   await pagina.click('#ejecutar');
   await pagina.waitForFunction(() => window.cuaderno.estado !== null);
   const fila = (nombre) => pagina.locator(`#ficheros li[data-fichero="${nombre}"]`);
   await fila('subido.bin').getByRole('button', { name: 'Ver' }).click();
   const bytes = await fila('subido.bin').locator('pre').textContent();
   igual('un binario se ve como bytes', true, bytes.startsWith('00000000  00 07 0e 15 1c 23 2a 31'));
-  await fila('TestTexto').getByRole('button', { name: 'Ver' }).click();
-  const texto = await fila('TestTexto').locator('pre').textContent();
-  const referencia = await pagina.evaluate(() => new TextDecoder('windows-1252').decode(window.cuaderno.ficheros.TestTexto));
+  await fila(fichero).getByRole('button', { name: 'Ver' }).click();
+  const texto = await fila(fichero).locator('pre').textContent();
+  const referencia = await pagina.evaluate((f) => new TextDecoder('windows-1252').decode(window.cuaderno.ficheros[f]), fichero);
   igual('un fichero de texto se ve como texto', referencia, texto);
-  const [descarga] = await Promise.all([pagina.waitForEvent('download'), fila('TestTexto').getByRole('link', { name: 'Descargar' }).click()]);
+  const [descarga] = await Promise.all([pagina.waitForEvent('download'), fila(fichero).getByRole('link', { name: 'Descargar' }).click()]);
   const descargado = readFileSync(await descarga.path());
-  comprobarBytes('el fichero descargado es el que escribió', ficheroFrente('archivosdemo', 'TestTexto', 'ficheros/escrito/TestTexto', descargado));
+  comprobarBytes('el fichero descargado es el que escribió', ficheroFrente('archivosdemo', fichero, esperado, descargado));
   await fila('subido.bin').getByRole('button', { name: 'Borrar' }).click();
-  igual('borrar uno deja los demás', '["TestTexto"]', await pagina.evaluate(() => JSON.stringify(Object.keys(window.cuaderno.ficheros))));
+  igual('borrar uno deja los demás', JSON.stringify([fichero]), await pagina.evaluate(() => JSON.stringify(Object.keys(window.cuaderno.ficheros))));
   await pagina.selectOption('#eleccion', '');
   await pagina.click('#ejecutar');
   await pagina.waitForFunction(() => window.cuaderno.quieto);
-  const parado = await pagina.evaluate(() => ({
+  const parado = await pagina.evaluate((f) => ({
     todos: document.querySelector('#borrar').disabled,
     subir: document.querySelector('#subir').disabled,
-    uno: document.querySelector('#ficheros li[data-fichero="TestTexto"] button:last-of-type').disabled,
+    uno: document.querySelector(`#ficheros li[data-fichero="${f}"] button:last-of-type`).disabled,
     porque: document.querySelector('.ficheros').textContent.includes('Con el programa en marcha son suyos'),
-  }));
+  }), fichero);
   igual('en marcha, nada se borra ni se sube, y la página dice por qué', '{"todos":true,"subir":true,"uno":true,"porque":true}', JSON.stringify(parado));
   await pagina.click('#parar');
   await pagina.click('#borrar');
@@ -662,7 +669,7 @@ async function probarFiguras(navegador, direccion) {
         document.querySelector('.consola').scrollTo(0, 0);
         return JSON.stringify(document.querySelector('#terminal').getBoundingClientRect());
       });
-    for (const caso of casosDe(programa)) {
+    for (const caso of casosDe(programa, catalogo)) {
       const caja = await cajaDelTerminal();
       await ejecutarCaso(pagina, programa, caso);
       await pagina.waitForSelector('#figuras figure svg', { timeout: 20000 });
@@ -748,7 +755,7 @@ async function probar(navegador, direccion, programa) {
     await probarFuentes(pagina, programa);
     await probarDescripciones(pagina, programa);
     await probarOrdenes(pagina);
-    for (const caso of casosDe(programa)) await ejecutarCaso(pagina, programa, caso);
+    for (const caso of casosDe(programa, catalogo)) await ejecutarCaso(pagina, programa, caso);
     if (programa === 'archivosdemo') await probarFicheros(pagina);
   }
   if (opciones.capturas) {
@@ -760,10 +767,13 @@ async function probar(navegador, direccion, programa) {
   await contexto.close();
 }
 
-if (!opciones.sitio || !opciones.comparador || !opciones.nativos || !programas.length) {
-  console.error('Uso: node web/pruebas/navegador.mjs --sitio DIR --comparador RUTA --nativos DIR [--capturas DIR] PROGRAMA...');
+if (!opciones.sitio || !opciones.catalogo || !opciones.comparador || !opciones.nativos || !programas.length) {
+  console.error(
+    'Uso: node web/pruebas/navegador.mjs --sitio DIR --catalogo FICHERO --comparador RUTA --nativos DIR [--capturas DIR] PROGRAMA...',
+  );
   process.exit(2);
 }
+const catalogo = leerCatalogo(opciones.catalogo);
 const { servidor, direccion } = await servir(opciones.sitio, 0);
 const navegador = await abrirNavegador();
 try {

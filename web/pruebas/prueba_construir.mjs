@@ -31,21 +31,31 @@ try {
 const web = dirname(dirname(fileURLToPath(import.meta.url)));
 let carpeta;
 let bin;
+let catalogo;
 let sitio;
 
 before(() => {
   carpeta = carpetaTemporal('construir-');
   bin = join(carpeta, 'bin');
   sitio = join(carpeta, 'sitio');
+  catalogo = join(carpeta, 'catalogo.json');
   mkdirSync(bin);
-  const uso = 'uso: X-ejercicios RUTINA\\n\\nRutinas:\\n  rutinaUno\\n      la primera rutina\\n';
+  // Un catálogo con una rutina en cada ejecutor, y sus ejecutables vacíos.
+  const programas = [];
   for (const { programa } of leerProgramas()) {
     const ejecutables = [programa];
-    if (existsSync(join(raiz, programa, 'ejecutor.cpp'))) ejecutables.push(`${programa}-ejercicios`);
-    for (const e of ejecutables) writeFileSync(join(bin, `${e}.wasm`), '');
-    writeFileSync(join(bin, `${programa}.js`), '');
-    writeFileSync(join(bin, `${programa}-ejercicios.js`), `process.stderr.write('${uso}'); process.exit(2);\n`);
+    const rutinas = [];
+    if (existsSync(join(raiz, programa, 'ejecutor.cpp'))) {
+      ejecutables.push(`${programa}-ejercicios`);
+      rutinas.push({ nombre: 'rutinaUno', descripcion: 'la primera rutina', entrada: null, lee: [], escribe: [] });
+    }
+    for (const e of ejecutables) {
+      writeFileSync(join(bin, `${e}.wasm`), '');
+      writeFileSync(join(bin, `${e}.js`), '');
+    }
+    programas.push({ nombre: programa, ejecutor: rutinas.length ? `${programa}-ejercicios` : null, rutinas, casos: [] });
   }
+  writeFileSync(catalogo, JSON.stringify({ formato: 1, programas }));
 });
 
 after(() => {
@@ -120,7 +130,7 @@ for (const [html, esperado] of TITULOS) {
 }
 
 test('cada enlace del sitio lleva a un fichero del sitio y a un ancla que tiene, el glosario incluido', () => {
-  construir({ bin, sitio });
+  construir({ bin, catalogo, sitio });
   const paginas = readdirSync(sitio).filter((f) => f.endsWith('.html'));
   assert.ok(paginas.includes('glosario.html'));
   const leer = (pagina) => readFileSync(join(sitio, pagina), 'utf8');
@@ -139,7 +149,7 @@ test('cada enlace del sitio lleva a un fichero del sitio y a un ancla que tiene,
 
 function construirAparte() {
   return new Promise((cumplir, fallar) => {
-    const orden = [join(web, 'construir.mjs'), '--bin', bin, '--sitio', sitio];
+    const orden = [join(web, 'construir.mjs'), '--bin', bin, '--catalogo', catalogo, '--sitio', sitio];
     const proceso = spawn(process.execPath, orden, { stdio: ['ignore', 'ignore', 'inherit'] });
     proceso.on('exit', (estado) => (estado === 0 ? cumplir() : fallar(new Error(`construir.mjs: estado ${estado}`))));
   });
@@ -148,7 +158,7 @@ function construirAparte() {
 // Las peticiones siguen mientras otro proceso reconstruye el sitio dos
 // veces: cada una encuentra su fichero, de la versión anterior o de la nueva.
 test('reconstruir el sitio bajo un servidor en marcha no deja peticiones sin respuesta', async () => {
-  if (!existsSync(sitio)) construir({ bin, sitio });
+  if (!existsSync(sitio)) construir({ bin, catalogo, sitio });
   const servidor = await arrancarServidor(sitio);
   try {
     let seguir = true;
@@ -181,13 +191,13 @@ test('reconstruir el sitio bajo un servidor en marcha no deja peticiones sin res
 });
 
 test('una construcción que falla deja el sitio que había, y nada más', () => {
-  if (!existsSync(sitio)) construir({ bin, sitio });
+  if (!existsSync(sitio)) construir({ bin, catalogo, sitio });
   const antes = readdirSync(carpeta).sort();
   const inicio = readFileSync(join(sitio, 'index.html'), 'utf8');
   const wasm = join(bin, 'contenedoresdemo.wasm');
   renameSync(wasm, `${wasm}.aparte`);
   try {
-    assert.throws(() => construir({ bin, sitio }), /contenedoresdemo\.wasm/);
+    assert.throws(() => construir({ bin, catalogo, sitio }), /contenedoresdemo\.wasm/);
   } finally {
     renameSync(`${wasm}.aparte`, wasm);
   }
