@@ -41,20 +41,20 @@ export SUELTOS
 LISTAR := $(if $(filter command line,$(origin RUTINA)),$(if $(value RUTINA),,--rutinas))
 
 run:
-	@herramientas/lanzar $(LISTAR) $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+	@herramientas/lanzador/lanzar $(LISTAR) $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
 
 rutinas:
-	@herramientas/lanzar --rutinas $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA"
+	@herramientas/lanzador/lanzar --rutinas $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA"
 
 # Sale con 0 si la salida es la misma; si difiere, el lanzador sale con 1 y
 # make, como con toda orden que falla, con 2.
 comparar:
-	@herramientas/lanzar --comparar $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+	@herramientas/lanzador/lanzar --comparar $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
 
 # Las figuras de lo que hizo el programa, del mismo modo que make comparar
 # lo ejecuta: la vida de los objetos y dónde vive cada cosa.
 figura:
-	@herramientas/lanzar --figura $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
+	@herramientas/lanzador/lanzar --figura $${SUELTOS:+--sueltos "$$SUELTOS"} -- "$$PROGRAMA" $${RUTINA:+"$$RUTINA"}
 
 test:
 	cmake --workflow --preset default
@@ -80,10 +80,10 @@ export EJERCICIO
 # Sale con 0 si pasan todos los casos; si no, comprobar sale con 1 o 2, y
 # make, con 2.
 comprobar:
-	@herramientas/comprobar -- "$$PROGRAMA" "$$EJERCICIO"
+	@herramientas/aula/comprobar -- "$$PROGRAMA" "$$EJERCICIO"
 
 alumno:
-	@herramientas/alumno build/alumno
+	@herramientas/aula/alumno build/alumno
 
 paquete-windows:
-	@herramientas/paquete-windows
+	@herramientas/aula/paquete-windows

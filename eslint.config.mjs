@@ -1,4 +1,4 @@
-// Análisis de todo el JavaScript del cuaderno con ESLint (herramientas/estilo
+// Análisis de todo el JavaScript del cuaderno con ESLint (herramientas/calidad/estilo
 // lo ejecuta). ESLint y sus paquetes están fijados en web/package.json, así
 // que se cargan desde allí; esta configuración vive en la raíz porque también
 // cubre cmake/.

@@ -1,6 +1,6 @@
 # La regla que descubre los ejercicios del cuaderno: la única. La usan la
 # construcción (el catálogo y las pruebas de ejercicios/) y, con cmake -P,
-# los guiones que trabajan sin construir (herramientas/ejercicios.sh).
+# los guiones que trabajan sin construir (herramientas/aula/ejercicios.sh).
 #
 # cmake -DRAIZ=. -P cmake/ejercicios.cmake
 #   escribe una línea «PROGRAMA N» por ejercicio, en el orden de

@@ -4,7 +4,7 @@
 # Avisos: cualquier aviso detiene la compilación, para que ninguno llegue al
 # cuaderno (make test, la integración continua, cada preset). La excepción
 # son los programas de CUADERNO_AVISOS_NO_FATALES, que pone con el que
-# construye herramientas/construir.sh (make run, make comparar, make figura
+# construye herramientas/lanzador/construir.sh (make run, make comparar, make figura
 # y make comprobar): quien prueba un cambio (una variable que aún no usa) ve
 # el aviso, en color, y ejecuta el programa o sus casos igual. Cada preset
 # la vacía, así que make test vuelve a compilar ese programa con los avisos
@@ -12,7 +12,7 @@
 # no una opción de todo el árbol, para que pasar de make run a make test
 # solo vuelva a compilar el programa de make run.
 set(CUADERNO_AVISOS_NO_FATALES "" CACHE STRING
-  "Programas cuyos avisos no detienen la compilación (los pone herramientas/construir.sh)")
+  "Programas cuyos avisos no detienen la compilación (los pone herramientas/lanzador/construir.sh)")
 set(_como_errores $<NOT:$<BOOL:$<TARGET_PROPERTY:CUADERNO_AVISOS_NO_FATALES>>>)
 add_library(cuaderno_avisos INTERFACE)
 if(MSVC)

@@ -25,7 +25,7 @@ if(CUADERNO_PRUEBAS)
   if(CUADERNO_TRANSCRIPCION)
     set(CUADERNO_ORDEN_TRANSCRIPCION ${CUADERNO_TRANSCRIPCION})
   else()
-    set(CUADERNO_ORDEN_TRANSCRIPCION $<TARGET_FILE:transcripcion>)
+    set(CUADERNO_ORDEN_TRANSCRIPCION $<TARGET_FILE:comparar-salida>)
   endif()
 endif()
 
@@ -41,7 +41,7 @@ set(CUADERNO_ENTORNO_PRUEBAS
 # ejemplo lento). NOMBRE distingue varios ejecutables de un mismo programa.
 # Las rutas del programa y, si lo tiene, de su ejecutor llegan a las pruebas
 # en las macros CUADERNO_PROGRAMA y CUADERNO_EJECUTOR, para ejecutarlos en
-# otro proceso (herramientas/proceso.h).
+# otro proceso (herramientas/procesos/proceso.h).
 function(cuaderno_pruebas_unitarias programa)
   if(NOT CUADERNO_PRUEBAS_UNITARIAS)
     return()
@@ -86,7 +86,7 @@ endfunction()
 # Cada PALABRA (de la lista PALABRAS) es de CMake, puede repetirse y deja sus
 # valores en PREFIJO_PALABRA; lo demás antes de "--" va tal cual al
 # comparador (PREFIJO_OPCIONES), que es quien lo documenta
-# (`transcripcion --ayuda`); tras "--", PREFIJO_DESTINO es el ejecutable del cuaderno y
+# (`comparar-salida --ayuda`); tras "--", PREFIJO_DESTINO es el ejecutable del cuaderno y
 # PREFIJO_ARGUMENTOS sus argumentos. Un valor vacío se perdería al formar la
 # orden: sin entrada se escribe sin ninguna opción de entrada.
 function(_cuaderno_separar prefijo palabras)
@@ -131,7 +131,7 @@ endfunction()
 # Un caso de CTest, PROGRAMA.CASO, que ejecuta con el comparador de
 # transcripciones el destino del cuaderno (el programa o su ejecutor) con sus
 # argumentos y compara lo que hace con lo que piden las opciones (--esperado,
-# --entrada, --estado...: `transcripcion --ayuda` las explica), que se le pasan
+# --entrada, --estado...: `comparar-salida --ayuda` las explica), que se le pasan
 # tal cual; sus rutas relativas parten de la carpeta de la llamada. CMake
 # pone lo que solo él sabe: la ruta del destino, el envoltorio (emulador o
 # valgrind), el límite LIMITE (10 s por omisión), que también fija el tiempo

@@ -73,7 +73,7 @@ function(_cuaderno_web)
   # de CTest).
   set(_comparador ${CUADERNO_TRANSCRIPCION})
   if(NOT _comparador)
-    set(_comparador ${CMAKE_SOURCE_DIR}/build/pruebas/transcripcion)
+    set(_comparador ${CMAKE_SOURCE_DIR}/build/pruebas/comparar-salida)
   endif()
   set(_nativos ${CUADERNO_NATIVOS})
   if(NOT _nativos)

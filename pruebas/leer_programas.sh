@@ -5,5 +5,5 @@
 # Uso: leer_programas.sh LISTA
 set -uo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-source "$raiz/herramientas/programas.sh"
+source "$raiz/herramientas/lanzador/programas.sh"
 leer_programas "$1"

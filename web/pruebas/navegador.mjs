@@ -519,7 +519,7 @@ const comoPantalla = (texto) => texto.replace(/ +$/gm, '').replace(/\s+$/, '');
 
 // Cada bloque sh del capítulo tiene su botón o dice que necesita el terminal
 // del ordenador. Cada botón ejecuta su orden en el terminal de la página, en
-// una carpeta vacía como la de herramientas/paginas, y lo que escribe en la
+// una carpeta vacía como la de herramientas/calidad/paginas, y lo que escribe en la
 // salida estándar, como lo muestra el terminal, es el bloque text de debajo
 // (la salida de error también sale en el terminal, pero el bloque no la
 // lleva).

@@ -4,7 +4,7 @@
 // MSVC, 16 cifras sin 0x, vale por un marcador), y la pantalla es la de esos
 // bytes en un terminal.
 //
-// Uso: node web/pruebas/prueba_transcripcion.mjs --comparador build/pruebas/transcripcion
+// Uso: node web/pruebas/prueba_transcripcion.mjs --comparador build/pruebas/comparar-salida
 import assert from 'node:assert/strict';
 import { rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';

@@ -1,6 +1,6 @@
 // Lo que las pruebas del navegador comparan, y cómo. Las transcripciones de
 // referencia (<programa>/pruebas/*.salida) solo las lee el comparador del
-// cuaderno, `transcripcion` (el que construye el preset default): los bytes
+// cuaderno, `comparar-salida` (el que construye el preset default): los bytes
 // que escribió el programa en la página y los ficheros que dejó pasan por
 // él, como los de cualquier otra prueba, así que no hay aquí otra lectura de
 // sus escapes ni de sus marcadores que pueda separarse de la suya. Lo único
