@@ -8,7 +8,16 @@
 #                           construcción y el catálogo), con cmake -P: sirve
 #                           sin construir nada
 #   es_ejercicio RAÍZ PROGRAMA N  si ejercicios/PROGRAMA/N/ es un ejercicio
-#   listar_casos CARPETA    los números de los casos de un ejercicio, en orden
+#   listar_casos CARPETA    los números de los casos de un ejercicio, en orden:
+#                           los de casos/, que ve el estudiante, y los de
+#                           ocultos/, que su copia no lleva; un número está
+#                           en una sola de las dos
+#   carpeta_del_caso CARPETA K  la carpeta que tiene el caso K (casos/ u
+#                           ocultos/), con sus K.salida, K.entrada, K.estado,
+#                           K.ficheros/ y K.titulo
+#   es_oculto CARPETA K     si el caso K es de los que el estudiante no ve
+#   titulo_del_caso CARPETA K  qué comprueba el caso: la primera línea de su
+#                           K.titulo, o «caso K» si no lo tiene
 #   orden_del_ejercicio CARPETA  la orden que ejecuta el ejercicio: la primera
 #                           línea de su ejercicio.txt que no es un comentario
 #   puntos_del_caso M I     los puntos del caso I (desde 1) de un ejercicio
@@ -28,8 +37,30 @@ es_ejercicio() {
 }
 
 listar_casos() {
-  find "$1/casos" -maxdepth 1 -name '*.salida' -printf '%f\n' | sed 's/\.salida$//' |
-    grep -E '^[0-9]+$' | sort -n
+  local d
+  for d in "$1/casos" "$1/ocultos"; do
+    [[ -d $d ]] && find "$d" -maxdepth 1 -name '*.salida' -printf '%f\n'
+  done | sed 's/\.salida$//' | grep -E '^[0-9]+$' | sort -n
+}
+
+carpeta_del_caso() {
+  if [[ -f $1/ocultos/$2.salida ]]; then
+    echo "$1/ocultos"
+  else
+    echo "$1/casos"
+  fi
+}
+
+es_oculto() {
+  [[ -f $1/ocultos/$2.salida ]]
+}
+
+titulo_del_caso() {
+  local titulo=""
+  if [[ -f $(carpeta_del_caso "$1" "$2")/$2.titulo ]]; then
+    IFS= read -r titulo <"$(carpeta_del_caso "$1" "$2")/$2.titulo" || true
+  fi
+  echo "${titulo:-caso $2}"
 }
 
 orden_del_ejercicio() {
