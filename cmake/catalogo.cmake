@@ -21,6 +21,15 @@
 # la configuración.
 include(${CMAKE_CURRENT_LIST_DIR}/ejercicios.cmake)
 
+# Si esta construcción escribe catálogo: las pruebas que lo leen solo se
+# registran donde lo hay.
+get_property(_varias GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(_varias OR (CMAKE_CROSSCOMPILING AND NOT CMAKE_SYSTEM_NAME STREQUAL "Emscripten"))
+  set(CUADERNO_CATALOGO OFF)
+else()
+  set(CUADERNO_CATALOGO ON)
+endif()
+
 # El valor de CMake entre corchetes, que deja pasar cualquier texto.
 function(_cuaderno_corchetes variable texto)
   if(texto MATCHES "]==]")
@@ -148,15 +157,12 @@ endfunction()
 # El catálogo entero, al final de la configuración, cuando ya existen los
 # programas y sus casos: cada parte y el objetivo catalogo, que las junta.
 function(_cuaderno_catalogo)
-  get_property(_varias GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(NOT CUADERNO_CATALOGO)
+    return()
+  endif()
   set(_emulador "")
   if(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
     set(_emulador ${CMAKE_CROSSCOMPILING_EMULATOR})
-  elseif(CMAKE_CROSSCOMPILING)
-    return()
-  endif()
-  if(_varias)
-    return()
   endif()
   set(_dir ${CMAKE_BINARY_DIR}/catalogo)
   set(_partes "")
