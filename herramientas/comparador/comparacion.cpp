@@ -110,6 +110,80 @@ private:
     std::map<int, std::set<std::string>> usados_;  // nombres de cada fichero
 };
 
+// El intento que más de lo esperado casó antes de fallar: con {{...}} se
+// prueban varios comienzos, y ese es el que mejor dice qué falta.
+struct Fallo {
+    std::optional<Diferencia> diferencia;
+    std::size_t avance = 0;  // bytes y marcadores de lo esperado que casaron
+};
+
+void anotar(Fallo& masLejos, std::size_t avance, Diferencia d) {
+    if (!masLejos.diferencia || avance > masLejos.avance)
+        masLejos = {std::move(d), avance};
+}
+
+bool comienzoDeLinea(std::string_view salida, std::size_t pos) {
+    return pos == 0 || salida[pos - 1] == '\n';
+}
+
+// Si las piezas desde la i casan con la salida desde pos. Un {{...}} prueba
+// cada comienzo de línea, del más cercano al final, con una copia de los
+// marcadores: lo que casó en un intento fallido no cuenta en el siguiente.
+bool compararDesde(const std::vector<Pieza>& esperado, std::size_t i, std::string_view salida,
+                   std::size_t pos, std::size_t avance, Marcadores& marcadores,
+                   Fallo& masLejos) {
+    for (; i < esperado.size(); ++i) {
+        const Pieza& p = esperado[i];
+        if (esLineasCualesquiera(p)) {
+            if (!comienzoDeLinea(salida, pos)) {
+                anotar(masLejos, avance, {pos, "se esperaba el final de una línea antes de {{...}}"});
+                return false;
+            }
+            for (std::size_t desde = pos; desde <= salida.size();) {
+                Marcadores intento = marcadores;
+                if (compararDesde(esperado, i + 1, salida, desde, avance, intento, masLejos)) {
+                    marcadores = std::move(intento);
+                    return true;
+                }
+                if (desde == salida.size())
+                    break;
+                const std::size_t fin = salida.find('\n', desde);
+                desde = fin == std::string_view::npos ? salida.size() : fin + 1;
+            }
+            return false;
+        }
+        if (!p.marcador) {
+            const std::string_view resto = salida.substr(pos);
+            const auto hasta =
+                std::mismatch(p.texto.begin(), p.texto.end(), resto.begin(), resto.end());
+            const auto casados = static_cast<std::size_t>(hasta.first - p.texto.begin());
+            pos += casados;
+            avance += casados;
+            if (hasta.first != p.texto.end()) {
+                anotar(masLejos, avance, {pos, "los bytes difieren"});
+                return false;
+            }
+            continue;
+        }
+        const std::size_t n = longitudDireccion(salida, pos);
+        if (n == 0) {
+            anotar(masLejos, avance, {pos, "se esperaba una dirección {{" + p.texto + "}}"});
+            return false;
+        }
+        if (auto motivo = marcadores.asignar(p, std::string(salida.substr(pos, n)))) {
+            anotar(masLejos, avance, {pos, *motivo});
+            return false;
+        }
+        pos += n;
+        ++avance;
+    }
+    if (pos < salida.size()) {
+        anotar(masLejos, avance, {pos, "sobra salida"});
+        return false;
+    }
+    return true;
+}
+
 void anadirEscape(std::string& r, unsigned char c) {
     static constexpr const char* cifras = "0123456789ABCDEF";
     r += "\\x";
@@ -132,10 +206,21 @@ std::vector<Pieza> decodificar(std::string_view fuente, Formato formato, int amb
                 throw ErrorDeFormato("marcador sin cerrar en lo esperado");
             if (fin == i + 2)
                 throw ErrorDeFormato("marcador sin nombre en lo esperado: {{}}");
+            const std::string nombre(fuente.substr(i + 2, fin - i - 2));
+            i = fin + 2;
+            if (nombre == kLineasCualesquiera) {
+                // Ocupa su línea entera, salto incluido: lo que salta son
+                // líneas, nunca un trozo de una.
+                const bool alComienzo = literal.empty() ? piezas.empty() || esLineasCualesquiera(piezas.back())
+                                                        : literal.back() == '\n';
+                if (!alComienzo || (i < fuente.size() && fuente[i] != '\n'))
+                    throw ErrorDeFormato("{{...}} debe ir solo en su línea");
+                if (i < fuente.size())
+                    ++i;
+            }
             if (!literal.empty())
                 piezas.push_back({false, std::exchange(literal, {}), ambito});
-            piezas.push_back({true, std::string(fuente.substr(i + 2, fin - i - 2)), ambito});
-            i = fin + 2;
+            piezas.push_back({true, nombre, ambito});
         } else {
             literal += fuente[i++];
         }
@@ -158,6 +243,8 @@ std::string rellenar(const std::vector<Pieza>& piezas, const Valores& valores) {
     for (const Pieza& p : piezas) {
         if (!p.marcador) {
             s += p.texto;
+        } else if (esLineasCualesquiera(p)) {
+            continue;  // ninguna línea
         } else if (p.texto == "*") {
             if (siguiente == valores.cualquiera.size())
                 throw ErrorDeFormato("faltan valores para {{*}}: hay " +
@@ -177,29 +264,16 @@ std::string rellenar(const std::vector<Pieza>& piezas, const Valores& valores) {
     return s;
 }
 
+bool esLineasCualesquiera(const Pieza& p) {
+    return p.marcador && p.texto == kLineasCualesquiera;
+}
+
 std::optional<Diferencia> comparar(const std::vector<Pieza>& esperado, std::string_view salida) {
+    Fallo masLejos;
     Marcadores marcadores;
-    std::size_t pos = 0;
-    for (const Pieza& p : esperado) {
-        if (!p.marcador) {
-            const std::string_view resto = salida.substr(pos);
-            const auto hasta =
-                std::mismatch(p.texto.begin(), p.texto.end(), resto.begin(), resto.end());
-            pos += static_cast<std::size_t>(hasta.first - p.texto.begin());
-            if (hasta.first != p.texto.end())
-                return Diferencia{pos, "los bytes difieren"};
-            continue;
-        }
-        const std::size_t n = longitudDireccion(salida, pos);
-        if (n == 0)
-            return Diferencia{pos, "se esperaba una dirección {{" + p.texto + "}}"};
-        if (auto motivo = marcadores.asignar(p, std::string(salida.substr(pos, n))))
-            return Diferencia{pos, *motivo};
-        pos += n;
-    }
-    if (pos < salida.size())
-        return Diferencia{pos, "sobra salida"};
-    return std::nullopt;
+    if (compararDesde(esperado, 0, salida, 0, 0, marcadores, masLejos))
+        return std::nullopt;
+    return masLejos.diferencia;
 }
 
 std::size_t lineaDe(std::string_view salida, std::size_t pos) {
