@@ -126,62 +126,97 @@ bool comienzoDeLinea(std::string_view salida, std::size_t pos) {
     return pos == 0 || salida[pos - 1] == '\n';
 }
 
-// Si las piezas desde la i casan con la salida desde pos. Un {{...}} prueba
-// cada comienzo de línea, del más cercano al final, con una copia de los
-// marcadores: lo que casó en un intento fallido no cuenta en el siguiente.
-bool compararDesde(const std::vector<Pieza>& esperado, std::size_t i, std::string_view salida,
-                   std::size_t pos, std::size_t avance, Marcadores& marcadores,
-                   Fallo& masLejos) {
-    for (; i < esperado.size(); ++i) {
-        const Pieza& p = esperado[i];
-        if (esLineasCualesquiera(p)) {
-            if (!comienzoDeLinea(salida, pos)) {
-                anotar(masLejos, avance, {pos, "se esperaba el final de una línea antes de {{...}}"});
+// Casa las piezas esperadas con la salida, probando con cada {{...}} los
+// comienzos de línea que puede saltar.
+class Casamiento {
+public:
+    Casamiento(const std::vector<Pieza>& esperado, std::string_view salida)
+        : esperado_(esperado), salida_(salida) {}
+
+    // Si las piezas desde la i casan con la salida desde pos; avance cuenta
+    // lo que ya casó.
+    bool desde(std::size_t i, std::size_t pos, std::size_t avance, Marcadores& marcadores) {
+        for (; i < esperado_.size(); ++i) {
+            if (esLineasCualesquiera(esperado_[i]))
+                return saltar(i, pos, avance, marcadores);
+            if (!pieza(esperado_[i], pos, avance, marcadores))
                 return false;
-            }
-            for (std::size_t desde = pos; desde <= salida.size();) {
-                Marcadores intento = marcadores;
-                if (compararDesde(esperado, i + 1, salida, desde, avance, intento, masLejos)) {
-                    marcadores = std::move(intento);
-                    return true;
-                }
-                if (desde == salida.size())
-                    break;
-                const std::size_t fin = salida.find('\n', desde);
-                desde = fin == std::string_view::npos ? salida.size() : fin + 1;
-            }
+        }
+        if (pos < salida_.size()) {
+            anotar(masLejos_, avance, {pos, "sobra salida"});
             return false;
         }
+        return true;
+    }
+
+    const Fallo& masLejos() const { return masLejos_; }
+
+private:
+    // El {{...}} de la pieza i: lo que le sigue, desde cada comienzo de
+    // línea, del más cercano al final, con una copia de los marcadores: lo
+    // que casó en un intento fallido no cuenta en el siguiente.
+    bool saltar(std::size_t i, std::size_t pos, std::size_t avance, Marcadores& marcadores) {
+        if (!comienzoDeLinea(salida_, pos)) {
+            anotar(masLejos_, avance, {pos, "se esperaba el final de una línea antes de {{...}}"});
+            return false;
+        }
+        for (std::size_t comienzo = pos;;) {
+            Marcadores intento = marcadores;
+            if (desde(i + 1, comienzo, avance, intento)) {
+                marcadores = std::move(intento);
+                return true;
+            }
+            if (comienzo == salida_.size())
+                return false;
+            const std::size_t fin = salida_.find('\n', comienzo);
+            comienzo = fin == std::string_view::npos ? salida_.size() : fin + 1;
+        }
+    }
+
+    // Una pieza literal o un marcador de dirección, en pos; si casa, pos y
+    // avance quedan tras ella.
+    bool pieza(const Pieza& p, std::size_t& pos, std::size_t& avance, Marcadores& marcadores) {
         if (!p.marcador) {
-            const std::string_view resto = salida.substr(pos);
+            const std::string_view resto = salida_.substr(pos);
             const auto hasta =
                 std::mismatch(p.texto.begin(), p.texto.end(), resto.begin(), resto.end());
             const auto casados = static_cast<std::size_t>(hasta.first - p.texto.begin());
             pos += casados;
             avance += casados;
-            if (hasta.first != p.texto.end()) {
-                anotar(masLejos, avance, {pos, "los bytes difieren"});
-                return false;
-            }
-            continue;
-        }
-        const std::size_t n = longitudDireccion(salida, pos);
-        if (n == 0) {
-            anotar(masLejos, avance, {pos, "se esperaba una dirección {{" + p.texto + "}}"});
+            if (hasta.first == p.texto.end())
+                return true;
+            anotar(masLejos_, avance, {pos, "los bytes difieren"});
             return false;
         }
-        if (auto motivo = marcadores.asignar(p, std::string(salida.substr(pos, n)))) {
-            anotar(masLejos, avance, {pos, *motivo});
+        const std::size_t n = longitudDireccion(salida_, pos);
+        if (n == 0) {
+            anotar(masLejos_, avance, {pos, "se esperaba una dirección {{" + p.texto + "}}"});
+            return false;
+        }
+        if (auto motivo = marcadores.asignar(p, std::string(salida_.substr(pos, n)))) {
+            anotar(masLejos_, avance, {pos, *motivo});
             return false;
         }
         pos += n;
         ++avance;
+        return true;
     }
-    if (pos < salida.size()) {
-        anotar(masLejos, avance, {pos, "sobra salida"});
-        return false;
-    }
-    return true;
+
+    const std::vector<Pieza>& esperado_;
+    std::string_view salida_;
+    Fallo masLejos_;
+};
+
+// Un {{...}} ocupa su línea entera, salto incluido: lo que salta son líneas,
+// nunca un trozo de una. fuente[i] es lo que sigue al marcador; devuelve
+// dónde sigue la lectura.
+std::size_t trasLineasCualesquiera(std::string_view fuente, std::size_t i,
+                                   const std::string& literal, const std::vector<Pieza>& piezas) {
+    const bool alComienzo = literal.empty() ? piezas.empty() || esLineasCualesquiera(piezas.back())
+                                            : literal.back() == '\n';
+    if (!alComienzo || (i < fuente.size() && fuente[i] != '\n'))
+        throw ErrorDeFormato("{{...}} debe ir solo en su línea");
+    return i < fuente.size() ? i + 1 : i;
 }
 
 void anadirEscape(std::string& r, unsigned char c) {
@@ -208,16 +243,8 @@ std::vector<Pieza> decodificar(std::string_view fuente, Formato formato, int amb
                 throw ErrorDeFormato("marcador sin nombre en lo esperado: {{}}");
             const std::string nombre(fuente.substr(i + 2, fin - i - 2));
             i = fin + 2;
-            if (nombre == kLineasCualesquiera) {
-                // Ocupa su línea entera, salto incluido: lo que salta son
-                // líneas, nunca un trozo de una.
-                const bool alComienzo = literal.empty() ? piezas.empty() || esLineasCualesquiera(piezas.back())
-                                                        : literal.back() == '\n';
-                if (!alComienzo || (i < fuente.size() && fuente[i] != '\n'))
-                    throw ErrorDeFormato("{{...}} debe ir solo en su línea");
-                if (i < fuente.size())
-                    ++i;
-            }
+            if (nombre == kLineasCualesquiera)
+                i = trasLineasCualesquiera(fuente, i, literal, piezas);
             if (!literal.empty())
                 piezas.push_back({false, std::exchange(literal, {}), ambito});
             piezas.push_back({true, nombre, ambito});
@@ -269,11 +296,11 @@ bool esLineasCualesquiera(const Pieza& p) {
 }
 
 std::optional<Diferencia> comparar(const std::vector<Pieza>& esperado, std::string_view salida) {
-    Fallo masLejos;
+    Casamiento casamiento(esperado, salida);
     Marcadores marcadores;
-    if (compararDesde(esperado, 0, salida, 0, 0, marcadores, masLejos))
+    if (casamiento.desde(0, 0, 0, marcadores))
         return std::nullopt;
-    return masLejos.diferencia;
+    return casamiento.masLejos().diferencia;
 }
 
 std::size_t lineaDe(std::string_view salida, std::size_t pos) {

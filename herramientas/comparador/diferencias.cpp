@@ -267,7 +267,8 @@ std::string diferenciasPorLineas(const std::vector<Pieza>& esperado, std::string
     if (std::any_of(esperado.begin(), esperado.end(), esLineasCualesquiera)) {
         os << "línea " << lineaDe(salida, d.pos) << ": " << d.motivo << "\n";
         const std::size_t comienzo = salida.rfind('\n', d.pos == 0 ? 0 : d.pos - 1);
-        const std::size_t desde = comienzo == std::string_view::npos || d.pos == 0 ? 0 : comienzo + 1;
+        const std::size_t desde =
+            comienzo == std::string_view::npos || d.pos == 0 ? 0 : comienzo + 1;
         const std::string_view linea = salida.substr(desde, salida.find('\n', desde) - desde);
         if (desde < salida.size())
             os << "+ " << legible(linea) << "\n";

@@ -92,7 +92,10 @@ const Caso kCasos[] = {
      {"{{...}}\npos. 18\n{{...}}\n"},
      "en pos. 18\n",
      "byte 0: los bytes difieren"},
-    {"ni el comienzo de una", {"{{...}}\npos. 1\n{{...}}\n"}, "pos. 18\n", "byte 6: los bytes difieren"},
+    {"ni el comienzo de una",
+     {"{{...}}\npos. 1\n{{...}}\n"},
+     "pos. 18\n",
+     "byte 6: los bytes difieren"},
     {"sin el tramo, el fallo que llega más lejos",
      {"{{...}}\nCaso 2: pos. 18\n{{...}}\n"},
      "Caso 1: pos. 10\nCaso 2: pos. 6\n",
@@ -106,7 +109,10 @@ const Caso kCasos[] = {
      {"{{...}}\nA {{a}}\n{{...}}\nB {{a}}\n"},
      "A 0x10\nx\nB 0x18\n",
      "byte 11: {{a}} vale 0x18 aquí y 0x10 antes"},
-    {"{{...}} en medio de una línea", {"a {{...}}\n"}, "", "error: {{...}} debe ir solo en su línea"},
+    {"{{...}} en medio de una línea",
+     {"a {{...}}\n"},
+     "",
+     "error: {{...}} debe ir solo en su línea"},
     {"{{...}} seguido de texto", {"{{...}} b\n"}, "", "error: {{...}} debe ir solo en su línea"},
 };
 
