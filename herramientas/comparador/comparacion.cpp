@@ -185,7 +185,12 @@ private:
             avance += casados;
             if (hasta.first == p.texto.end())
                 return true;
-            anotar(masLejos_, avance, {pos, "los bytes difieren"});
+            const std::size_t antes =
+                casados == 0 ? std::string::npos : p.texto.rfind('\n', casados - 1);
+            const std::size_t comienzo = antes == std::string::npos ? 0 : antes + 1;
+            const std::string linea =
+                p.texto.substr(comienzo, p.texto.find('\n', casados) - comienzo);
+            anotar(masLejos_, avance, {pos, "los bytes difieren", linea});
             return false;
         }
         const std::size_t n = longitudDireccion(salida_, pos);

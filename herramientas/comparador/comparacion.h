@@ -67,6 +67,8 @@ std::string rellenar(const std::vector<Pieza>& piezas, const Valores& valores);
 struct Diferencia {
     std::size_t pos;
     std::string motivo;
+    // La línea esperada en la que fallaron los bytes, si es eso lo que falló.
+    std::string esperada = {};
 };
 
 // Compara la salida con las piezas esperadas: nada si coincide. Un
