@@ -110,6 +110,120 @@ private:
     std::map<int, std::set<std::string>> usados_;  // nombres de cada fichero
 };
 
+// El intento que más de lo esperado casó antes de fallar: con {{...}} se
+// prueban varios comienzos, y ese es el que mejor dice qué falta.
+struct Fallo {
+    std::optional<Diferencia> diferencia;
+    std::size_t avance = 0;  // bytes y marcadores de lo esperado que casaron
+};
+
+void anotar(Fallo& masLejos, std::size_t avance, Diferencia d) {
+    if (!masLejos.diferencia || avance > masLejos.avance)
+        masLejos = {std::move(d), avance};
+}
+
+bool comienzoDeLinea(std::string_view salida, std::size_t pos) {
+    return pos == 0 || salida[pos - 1] == '\n';
+}
+
+// Casa las piezas esperadas con la salida, probando con cada {{...}} los
+// comienzos de línea que puede saltar.
+class Casamiento {
+public:
+    Casamiento(const std::vector<Pieza>& esperado, std::string_view salida)
+        : esperado_(esperado), salida_(salida) {}
+
+    // Si las piezas desde la i casan con la salida desde pos; avance cuenta
+    // lo que ya casó.
+    bool desde(std::size_t i, std::size_t pos, std::size_t avance, Marcadores& marcadores) {
+        for (; i < esperado_.size(); ++i) {
+            if (esLineasCualesquiera(esperado_[i]))
+                return saltar(i, pos, avance, marcadores);
+            if (!pieza(esperado_[i], pos, avance, marcadores))
+                return false;
+        }
+        if (pos < salida_.size()) {
+            anotar(masLejos_, avance, {pos, "sobra salida"});
+            return false;
+        }
+        return true;
+    }
+
+    const Fallo& masLejos() const { return masLejos_; }
+
+private:
+    // El {{...}} de la pieza i: lo que le sigue, desde cada comienzo de
+    // línea, del más cercano al final, con una copia de los marcadores: lo
+    // que casó en un intento fallido no cuenta en el siguiente.
+    bool saltar(std::size_t i, std::size_t pos, std::size_t avance, Marcadores& marcadores) {
+        if (!comienzoDeLinea(salida_, pos)) {
+            anotar(masLejos_, avance, {pos, "se esperaba el final de una línea antes de {{...}}"});
+            return false;
+        }
+        for (std::size_t comienzo = pos;;) {
+            Marcadores intento = marcadores;
+            if (desde(i + 1, comienzo, avance, intento)) {
+                marcadores = std::move(intento);
+                return true;
+            }
+            if (comienzo == salida_.size())
+                return false;
+            const std::size_t fin = salida_.find('\n', comienzo);
+            comienzo = fin == std::string_view::npos ? salida_.size() : fin + 1;
+        }
+    }
+
+    // Una pieza literal o un marcador de dirección, en pos; si casa, pos y
+    // avance quedan tras ella.
+    bool pieza(const Pieza& p, std::size_t& pos, std::size_t& avance, Marcadores& marcadores) {
+        if (!p.marcador) {
+            const std::string_view resto = salida_.substr(pos);
+            const auto hasta =
+                std::mismatch(p.texto.begin(), p.texto.end(), resto.begin(), resto.end());
+            const auto casados = static_cast<std::size_t>(hasta.first - p.texto.begin());
+            pos += casados;
+            avance += casados;
+            if (hasta.first == p.texto.end())
+                return true;
+            const std::size_t antes =
+                casados == 0 ? std::string::npos : p.texto.rfind('\n', casados - 1);
+            const std::size_t comienzo = antes == std::string::npos ? 0 : antes + 1;
+            const std::string linea =
+                p.texto.substr(comienzo, p.texto.find('\n', casados) - comienzo);
+            anotar(masLejos_, avance, {pos, "los bytes difieren", linea});
+            return false;
+        }
+        const std::size_t n = longitudDireccion(salida_, pos);
+        if (n == 0) {
+            anotar(masLejos_, avance, {pos, "se esperaba una dirección {{" + p.texto + "}}"});
+            return false;
+        }
+        if (auto motivo = marcadores.asignar(p, std::string(salida_.substr(pos, n)))) {
+            anotar(masLejos_, avance, {pos, *motivo});
+            return false;
+        }
+        pos += n;
+        ++avance;
+        return true;
+    }
+
+    const std::vector<Pieza>& esperado_;
+    std::string_view salida_;
+    Fallo masLejos_;
+};
+
+// Un {{...}} ocupa su línea entera, salto incluido: lo que salta son líneas,
+// nunca un trozo de una. fuente[i] es lo que sigue al marcador; devuelve
+// dónde sigue la lectura.
+std::size_t trasLineasCualesquiera(std::string_view fuente, std::size_t i,
+                                   const std::string& literal, const std::vector<Pieza>& piezas) {
+    const bool alComienzo = literal.empty() ? piezas.empty() || esLineasCualesquiera(piezas.back())
+                                            : literal.back() == '\n';
+    if (!alComienzo || (i < fuente.size() && fuente[i] != '\n'))
+        throw ErrorDeFormato("{{...}} debe ir solo en su línea");
+    return i < fuente.size() ? i + 1 : i;
+}
+
 void anadirEscape(std::string& r, unsigned char c) {
     static constexpr const char* cifras = "0123456789ABCDEF";
     r += "\\x";
@@ -132,10 +246,13 @@ std::vector<Pieza> decodificar(std::string_view fuente, Formato formato, int amb
                 throw ErrorDeFormato("marcador sin cerrar en lo esperado");
             if (fin == i + 2)
                 throw ErrorDeFormato("marcador sin nombre en lo esperado: {{}}");
+            const std::string nombre(fuente.substr(i + 2, fin - i - 2));
+            i = fin + 2;
+            if (nombre == kLineasCualesquiera)
+                i = trasLineasCualesquiera(fuente, i, literal, piezas);
             if (!literal.empty())
                 piezas.push_back({false, std::exchange(literal, {}), ambito});
-            piezas.push_back({true, std::string(fuente.substr(i + 2, fin - i - 2)), ambito});
-            i = fin + 2;
+            piezas.push_back({true, nombre, ambito});
         } else {
             literal += fuente[i++];
         }
@@ -158,6 +275,8 @@ std::string rellenar(const std::vector<Pieza>& piezas, const Valores& valores) {
     for (const Pieza& p : piezas) {
         if (!p.marcador) {
             s += p.texto;
+        } else if (esLineasCualesquiera(p)) {
+            continue;  // ninguna línea
         } else if (p.texto == "*") {
             if (siguiente == valores.cualquiera.size())
                 throw ErrorDeFormato("faltan valores para {{*}}: hay " +
@@ -177,29 +296,16 @@ std::string rellenar(const std::vector<Pieza>& piezas, const Valores& valores) {
     return s;
 }
 
+bool esLineasCualesquiera(const Pieza& p) {
+    return p.marcador && p.texto == kLineasCualesquiera;
+}
+
 std::optional<Diferencia> comparar(const std::vector<Pieza>& esperado, std::string_view salida) {
+    Casamiento casamiento(esperado, salida);
     Marcadores marcadores;
-    std::size_t pos = 0;
-    for (const Pieza& p : esperado) {
-        if (!p.marcador) {
-            const std::string_view resto = salida.substr(pos);
-            const auto hasta =
-                std::mismatch(p.texto.begin(), p.texto.end(), resto.begin(), resto.end());
-            pos += static_cast<std::size_t>(hasta.first - p.texto.begin());
-            if (hasta.first != p.texto.end())
-                return Diferencia{pos, "los bytes difieren"};
-            continue;
-        }
-        const std::size_t n = longitudDireccion(salida, pos);
-        if (n == 0)
-            return Diferencia{pos, "se esperaba una dirección {{" + p.texto + "}}"};
-        if (auto motivo = marcadores.asignar(p, std::string(salida.substr(pos, n))))
-            return Diferencia{pos, *motivo};
-        pos += n;
-    }
-    if (pos < salida.size())
-        return Diferencia{pos, "sobra salida"};
-    return std::nullopt;
+    if (casamiento.desde(0, 0, 0, marcadores))
+        return std::nullopt;
+    return casamiento.masLejos().diferencia;
 }
 
 std::size_t lineaDe(std::string_view salida, std::size_t pos) {

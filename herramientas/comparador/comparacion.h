@@ -29,6 +29,14 @@ struct Pieza {
     int ambito = 0;     // el fichero esperado del que viene
 };
 
+// El nombre del marcador de líneas: {{...}}, solo en su línea, casa con
+// cualesquiera líneas enteras de la salida, ninguna o varias. Así un caso
+// comprueba un tramo de lo que escribe el programa, y no lo demás.
+inline constexpr std::string_view kLineasCualesquiera = "...";
+
+// Si la pieza es un {{...}}.
+bool esLineasCualesquiera(const Pieza& p);
+
 // Cómo se lee un texto con escapes: los ficheros esperados llevan marcadores;
 // los de --comprobar, no; la entrada de --entrada admite además \n y \t.
 enum class Formato { esperado, fichero, entrada };
@@ -59,13 +67,17 @@ std::string rellenar(const std::vector<Pieza>& piezas, const Valores& valores);
 struct Diferencia {
     std::size_t pos;
     std::string motivo;
+    // La línea esperada en la que fallaron los bytes, si es eso lo que falló.
+    std::string esperada = {};
 };
 
 // Compara la salida con las piezas esperadas: nada si coincide. Un
 // marcador casa con una dirección (0x..., 16 cifras hexadecimales en
 // mayúsculas como las de MSVC, `(nil)`) o un entero con signo; un mismo nombre,
 // el mismo valor en toda la salida; dos nombres de un mismo ámbito, valores
-// distintos.
+// distintos. Un {{...}} salta líneas enteras: lo que le sigue debe casar
+// desde el comienzo de alguna línea; si no casa en ninguna, la diferencia es
+// la que llega más lejos.
 std::optional<Diferencia> comparar(const std::vector<Pieza>& esperado, std::string_view salida);
 
 // El número (desde 1) de la línea de la salida en que está el byte pos.

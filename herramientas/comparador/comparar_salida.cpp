@@ -113,6 +113,11 @@ Formato de los ficheros esperados: bytes tal cual, salvo los escapes \xHH
               ficheros concatenados no se exige: lo que un tramo libera,
               otro puede reutilizarlo)
   {{*}}       una dirección o un número cualquiera, sin condiciones
+  {{...}}     solo en su línea: cualesquiera líneas enteras de la salida,
+              ninguna o varias; lo que sigue casa desde el comienzo de una
+              línea. Así un caso comprueba un tramo seguido de líneas (las de
+              un ejercicio) en la salida de un programa entero, y no lo demás;
+              con --escribir-esperado, no escribe ninguna línea
 Un número decimal puede llevar signo menos (una distancia entre direcciones).
 Un marcador sin nombre, {{}}, es un error de la orden.
 Los ficheros de --comprobar y --comprobar-texto son bytes con los mismos

@@ -262,6 +262,21 @@ bool escribirLineas(std::ostream& os, const std::vector<LineaEsperada>& e,
 std::string diferenciasPorLineas(const std::vector<Pieza>& esperado, std::string_view salida,
                                  const Diferencia& d) {
     std::ostringstream os;
+    // Con {{...}}, una línea de la salida que el caso salta no es una línea
+    // de más: se dice dónde se atascó la comparación, qué línea se esperaba
+    // y cuál había.
+    if (std::any_of(esperado.begin(), esperado.end(), esLineasCualesquiera)) {
+        os << "línea " << lineaDe(salida, d.pos) << ": " << d.motivo << "\n";
+        if (!d.esperada.empty())
+            os << "- " << legible(d.esperada) << "\n";
+        const std::size_t comienzo = salida.rfind('\n', d.pos == 0 ? 0 : d.pos - 1);
+        const std::size_t desde =
+            comienzo == std::string_view::npos || d.pos == 0 ? 0 : comienzo + 1;
+        const std::string_view linea = salida.substr(desde, salida.find('\n', desde) - desde);
+        if (desde < salida.size())
+            os << "+ " << legible(linea) << "\n";
+        return os.str();
+    }
     if (!escribirLineas(os, lineasEsperadas(esperado), lineasObtenidas(salida)))
         os << "línea " << lineaDe(salida, d.pos) << ": " << d.motivo << "\n";
     return os.str();

@@ -79,6 +79,41 @@ const Caso kCasos[] = {
     {"\\n no es un escape de lo esperado", {"\\n"}, "", "error: escape desconocido: \\n"},
     {"marcador sin cerrar", {"{{a"}, "", "error: marcador sin cerrar en lo esperado"},
     {"marcador sin nombre", {"{{}}"}, "0x10", "error: marcador sin nombre en lo esperado: {{}}"},
+    // {{...}}: un tramo de la salida, sin mirar las líneas de alrededor.
+    {"un tramo entre líneas cualesquiera", {"{{...}}\nb\nc\n{{...}}\n"}, "a\nb\nc\nd\n", "="},
+    {"{{...}} puede no saltar nada", {"{{...}}\nb\n{{...}}"}, "b\n", "="},
+    {"el tramo, al final de la salida", {"{{...}}\nc\n"}, "a\nb\nc\n", "="},
+    {"el tramo ha de ir seguido: otra línea en medio no vale",
+     {"{{...}}\nb\nc\n{{...}}\n"},
+     "b\nx\nc\n",
+     "byte 2: los bytes difieren",
+     "línea 2: los bytes difieren\n- c\n+ x\n"},
+    {"el tramo casa líneas enteras, no el final de una",
+     {"{{...}}\npos. 18\n{{...}}\n"},
+     "en pos. 18\n",
+     "byte 0: los bytes difieren"},
+    {"ni el comienzo de una",
+     {"{{...}}\npos. 1\n{{...}}\n"},
+     "pos. 18\n",
+     "byte 6: los bytes difieren"},
+    {"sin el tramo, el fallo que llega más lejos",
+     {"{{...}}\nCaso 2: pos. 18\n{{...}}\n"},
+     "Caso 1: pos. 10\nCaso 2: pos. 6\n",
+     "byte 29: los bytes difieren",
+     "línea 2: los bytes difieren\n- Caso 2: pos. 18\n+ Caso 2: pos. 6\n"},
+    {"los marcadores de un intento fallido no cuentan",
+     {"{{...}}\n{{a}} y\n{{a}} z\n"},
+     "0x10 y\n0x20 y\n0x20 z\n",
+     "="},
+    {"el mismo nombre en dos tramos, el mismo valor",
+     {"{{...}}\nA {{a}}\n{{...}}\nB {{a}}\n"},
+     "A 0x10\nx\nB 0x18\n",
+     "byte 11: {{a}} vale 0x18 aquí y 0x10 antes"},
+    {"{{...}} en medio de una línea",
+     {"a {{...}}\n"},
+     "",
+     "error: {{...}} debe ir solo en su línea"},
+    {"{{...}} seguido de texto", {"{{...}} b\n"}, "", "error: {{...}} debe ir solo en su línea"},
 };
 
 // Para que GoogleTest diga el caso por su nombre.
@@ -171,6 +206,8 @@ TEST(Rellenar, BytesDeLoEsperado) {
          {},
          "error: con esos valores, la salida no casa con lo esperado en la línea 1: {{b}} y {{a}} "
          "deberían ser distintas y valen 0x10"},
+        // {{...}} no escribe ninguna línea.
+        {{"{{...}}\na {{p}}\n{{...}}\n"}, {{"p", "0x10"}}, {}, "a 0x10\n"},
     };
     for (const auto& c : casos) {
         std::vector<cuaderno::Pieza> piezas;
