@@ -82,7 +82,7 @@ constexpr const char* textoDeUso =
                          esperados: el aviso sale antes de leer, y el
                          programa espera y lee su entrada
   --usuario N            como root: el programa se ejecuta con el usuario y
-                         el grupo N (65534, nobody, por ejemplo), dueño solo
+                         el grupo N (65534, «nobody», por ejemplo), dueño solo
                          de su carpeta de trabajo: no puede escribir nada
                          del comparador ni de quien lo ejecuta
   --envoltorio X         antepone la palabra X a la orden (se repite para
@@ -130,7 +130,7 @@ carpeta temporal y termina por esa señal.
 
 Si el comparador se detiene (Ctrl+Z, SIGTSTP), detiene también el programa;
 al continuar, lo reanuda, y el tiempo detenido no cuenta para --limite. Lo
-que el programa deje vivo al terminar, aunque sea en otra sesión (setsid),
+que el programa deje vivo al terminar, aunque sea en otra sesión («setsid»),
 se mata.
 
 Sale con 0 si todo coincide; con 1 si no, explicando la diferencia; con 2 si

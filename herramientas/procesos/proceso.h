@@ -104,7 +104,7 @@ void vigilarInterrupciones();
 // detenido no cuenta para el límite.
 //
 // Para el `main`, en Linux: los procesos que el programa deje atrás en otro
-// grupo o en otra sesión pasan a ser hijos de este proceso (en vez de init),
+// grupo o en otra sesión pasan a ser hijos de este proceso (en vez de `init`),
 // y ejecutarProceso los mata y los espera al terminar el programa. Falso si
 // el sistema no lo permite. Sirve si este proceso no tiene otros hijos.
 bool adoptarDescendientes();
