@@ -300,7 +300,7 @@ struct Opciones {
     bool comparar = true;
     std::size_t entradaTras = 0;  // ficheros esperados antes de la entrada
     std::vector<std::string> envoltorio;
-    int usuario = -1;  // con --usuario
+    int usuario = -1;                        // con --usuario
     std::optional<std::string> diferencias;  // el título, con --diferencias
     std::string guardarSalida;               // con --guardar-salida
     std::vector<std::string> orden;
@@ -503,7 +503,8 @@ public:
         std::string plantilla = cuaderno::carpetaTemporal() + "/comparar-salida-XXXXXX";
         if (mkdtemp(plantilla.data()) == nullptr) {
             throw FalloDelSistema("no se puede crear la carpeta temporal en " +
-                             cuaderno::carpetaTemporal() + " (TMPDIR): " + std::strerror(errno));
+                                  cuaderno::carpetaTemporal() +
+                                  " (TMPDIR): " + std::strerror(errno));
         }
         ruta_ = plantilla;
     }

@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <fstream>
-#include <csignal>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -80,8 +80,7 @@ void matarAdoptados() {
     int adopta = 0;
     if (prctl(PR_GET_CHILD_SUBREAPER, &adopta) != 0 || adopta == 0)
         return;
-    const std::string lista =
-        "/proc/self/task/" + std::to_string(getpid()) + "/children";
+    const std::string lista = "/proc/self/task/" + std::to_string(getpid()) + "/children";
     for (;;) {
         std::ifstream f(lista);
         std::vector<pid_t> hijos;

@@ -9,6 +9,8 @@
 set -uo pipefail
 marca=$PWD/pausa.marca
 rm -f "$marca"
+# El $1 de dentro es el del sh del programa.
+# shellcheck disable=SC2016
 "$1" --limite 1 --esperado "$2" -- /bin/sh -c 'sleep 0.6 && : > "$1" && echo hola' sh "$marca" &
 c=$!
 sleep 0.2
