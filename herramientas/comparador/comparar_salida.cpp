@@ -291,6 +291,7 @@ struct Opciones {
     bool entradaCerrada = false;
     int estado = 0;
     int senal = 0;
+    int usuario = -1;  // con --usuario
     std::vector<std::string> ficheros;
     std::vector<Comprobacion> comprobar;
     bool windows = false;  // CR LF vale como salto de línea
@@ -300,7 +301,6 @@ struct Opciones {
     bool comparar = true;
     std::size_t entradaTras = 0;  // ficheros esperados antes de la entrada
     std::vector<std::string> envoltorio;
-    int usuario = -1;                        // con --usuario
     std::optional<std::string> diferencias;  // el título, con --diferencias
     std::string guardarSalida;               // con --guardar-salida
     std::vector<std::string> orden;
@@ -606,9 +606,18 @@ void cederCarpeta(const Opciones& o, const fs::path& carpeta) {
 }
 
 // Sin espacio libre donde el programa trabaja, lo que falle no es culpa suya.
-bool sinEspacio(const fs::path& carpeta) {
+void exigirEspacio(const fs::path& carpeta) {
     struct statvfs datos = {};
-    return statvfs(carpeta.c_str(), &datos) == 0 && (datos.f_bavail == 0 || datos.f_favail == 0);
+    if (statvfs(carpeta.c_str(), &datos) == 0 && (datos.f_bavail == 0 || datos.f_favail == 0))
+        throw FalloDelSistema("no queda espacio en " + cuaderno::carpetaTemporal() + " (TMPDIR)");
+}
+
+// Un programa que no llegó a ejecutarse no falló: falló la máquina.
+void exigirArranque(const cuaderno::Orden& orden, const cuaderno::ResultadoProceso& r) {
+    if (!r.arrancado()) {
+        throw FalloDelSistema("no se pudo ejecutar «" + orden.argumentos[0] +
+                              "»: " + std::strerror(r.errorAlArrancar));
+    }
 }
 
 bool hayInformeDeSanitizador(const std::string& error) {
@@ -780,10 +789,7 @@ bool transcribir(const Opciones& o) {
     if (!o.guardarSalida.empty())
         guardar(o.relativoA / o.guardarSalida, r.salida);
 
-    if (!r.arrancado()) {
-        throw FalloDelSistema("no se pudo ejecutar «" + orden.argumentos[0] +
-                              "»: " + std::strerror(r.errorAlArrancar));
-    }
+    exigirArranque(orden, r);
     Informe informe(o.diferencias.has_value());
     bool bien = comprobarEjecucion(r, informe);
     // Todas las comprobaciones, aunque falle una: el informe las da juntas.
@@ -802,8 +808,8 @@ bool transcribir(const Opciones& o) {
         if (!bien && !r.error.empty() && o.esperadoError.empty())
             informe.errorDelPrograma(r.error);
     }
-    if (!bien && sinEspacio(carpeta.ruta()))
-        throw FalloDelSistema("no queda espacio en " + cuaderno::carpetaTemporal() + " (TMPDIR)");
+    if (!bien)
+        exigirEspacio(carpeta.ruta());
     if (o.diferencias)
         informe.publicar(*o.diferencias, cuaderno::entradaLegible(orden.entrada));
     return bien;
