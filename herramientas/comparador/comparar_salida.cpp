@@ -3,6 +3,7 @@
 // estado de salida con la transcripción esperada. El uso completo está en
 // textoDeUso, y es lo que escribe --ayuda.
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,6 +81,10 @@ constexpr const char* textoDeUso =
                          salida ya coincide con los N primeros ficheros
                          esperados: el aviso sale antes de leer, y el
                          programa espera y lee su entrada
+  --usuario N            como root: el programa se ejecuta con el usuario y
+                         el grupo N (65534, «nobody», por ejemplo), dueño solo
+                         de su carpeta de trabajo: no puede escribir nada
+                         del comparador ni de quien lo ejecuta
   --envoltorio X         antepone la palabra X a la orden (se repite para
                          cada palabra): un emulador o valgrind, por ejemplo
   --guardar-salida F     escribe en F, tal cual, lo que el programa escribió
@@ -128,10 +133,16 @@ bucle sin fin, por ejemplo), se le detiene y se dice en una línea. Si el
 comparador recibe SIGINT, SIGTERM o SIGHUP, detiene el programa, borra su
 carpeta temporal y termina por esa señal.
 
-Sale con 0 si todo coincide; con 1 si no, explicando la diferencia (también si
-el programa no se pudo ejecutar); con 2 si la orden está mal (una opción
-desconocida, un valor no válido, un fichero que no existe), con una línea en
-la salida de error.
+Si el comparador se detiene (Ctrl+Z, SIGTSTP), detiene también el programa;
+al continuar, lo reanuda, y el tiempo detenido no cuenta para --limite. Lo
+que el programa deje vivo al terminar, aunque sea en otra sesión («setsid»),
+se mata.
+
+Sale con 0 si todo coincide; con 1 si no, explicando la diferencia; con 2 si
+la orden está mal (una opción desconocida, un valor no válido, un fichero que
+no existe), con una línea en la salida de error; con 3 si falla la máquina y
+no el programa: no se pudo ejecutar, no se puede crear la carpeta temporal o
+copiar en ella sus ficheros, o se quedó sin espacio (TMPDIR lleno).
 )";
 
 // Un error de la orden: termina con el estado de uso, 2.
@@ -140,6 +151,14 @@ struct ErrorDeUso : std::runtime_error {
 };
 
 constexpr int estadoDeUso = 2;
+
+// La máquina o la herramienta fallaron, no el programa: el estado 3. Quien
+// califica no debe contarlo como un fallo del estudiante.
+struct FalloDelSistema : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int estadoDeFalloDelSistema = 3;
 
 // Todo el fichero; si no se puede leer (no existe, es una carpeta), un error
 // de uso.
@@ -277,6 +296,7 @@ struct Opciones {
     bool entradaCerrada = false;
     int estado = 0;
     int senal = 0;
+    int usuario = -1;  // con --usuario
     std::vector<std::string> ficheros;
     std::vector<Comprobacion> comprobar;
     bool windows = false;  // CR LF vale como salto de línea
@@ -418,6 +438,10 @@ const std::map<std::string, Accion>& acciones() {
          [](Opciones& o, Lector& l) {
              o.entradaTras = leerNumero<std::size_t>(l.valor("--entrada-tras"), "--entrada-tras");
          }},
+        {"--usuario",
+         [](Opciones& o, Lector& l) {
+             o.usuario = leerNumero<int>(l.valor("--usuario"), "--usuario");
+         }},
         {"--envoltorio",
          [](Opciones& o, Lector& l) { o.envoltorio.push_back(l.valor("--envoltorio")); }},
         {"--diferencias", [](Opciones& o, Lector& l) { o.diferencias = l.valor("--diferencias"); }},
@@ -483,8 +507,9 @@ public:
     CarpetaTemporal() {
         std::string plantilla = cuaderno::carpetaTemporal() + "/comparar-salida-XXXXXX";
         if (mkdtemp(plantilla.data()) == nullptr) {
-            throw ErrorDeUso("no se puede crear la carpeta temporal en " +
-                             cuaderno::carpetaTemporal() + " (TMPDIR): " + std::strerror(errno));
+            throw FalloDelSistema("no se puede crear la carpeta temporal en " +
+                                  cuaderno::carpetaTemporal() +
+                                  " (TMPDIR): " + std::strerror(errno));
         }
         ruta_ = plantilla;
     }
@@ -562,7 +587,41 @@ void copiarFicheros(const Opciones& o, const fs::path& carpeta) {
         const fs::path origen = o.relativoA / f;
         if (!fs::is_regular_file(origen))
             throw ErrorDeUso("no existe el fichero " + origen.string());
-        fs::copy_file(origen, carpeta / origen.filename());
+        std::error_code error;
+        if (!fs::copy_file(origen, carpeta / origen.filename(), error))
+            throw FalloDelSistema("no se pudo copiar " + origen.string() +
+                                  " en la carpeta temporal: " + error.message());
+    }
+}
+
+// Con --usuario, la carpeta de trabajo y lo copiado en ella pasan a ser del
+// programa: solo ahí puede escribir.
+void cederCarpeta(const Opciones& o, const fs::path& carpeta) {
+    if (o.usuario < 0)
+        return;
+    const auto id = static_cast<uid_t>(o.usuario);
+    bool bien = chown(carpeta.c_str(), id, id) == 0;
+    for (const std::string& f : o.ficheros) {
+        const fs::path copia = carpeta / fs::path(f).filename();
+        bien = bien && lchown(copia.c_str(), id, id) == 0;
+    }
+    if (!bien)
+        throw FalloDelSistema("no se puede dar la carpeta temporal al usuario " +
+                              std::to_string(o.usuario) + ": " + std::strerror(errno));
+}
+
+// Sin espacio libre donde el programa trabaja, lo que falle no es culpa suya.
+void exigirEspacio(const fs::path& carpeta) {
+    struct statvfs datos = {};
+    if (statvfs(carpeta.c_str(), &datos) == 0 && (datos.f_bavail == 0 || datos.f_favail == 0))
+        throw FalloDelSistema("no queda espacio en " + cuaderno::carpetaTemporal() + " (TMPDIR)");
+}
+
+// Un programa que no llegó a ejecutarse no falló: falló la máquina.
+void exigirArranque(const cuaderno::Orden& orden, const cuaderno::ResultadoProceso& r) {
+    if (!r.arrancado()) {
+        throw FalloDelSistema("no se pudo ejecutar «" + orden.argumentos[0] +
+                              "»: " + std::strerror(r.errorAlArrancar));
     }
 }
 
@@ -664,15 +723,9 @@ bool comprobarFicheros(const Opciones& o, const std::vector<Descrito>& descritos
 // ella la carpeta temporal) y main termina por la señal.
 struct Interrumpida {};
 
-// Un programa que no llega a ejecutarse o que escribe sin parar: una sola
-// línea, pues lo demás (su estado, su salida cortada) no dice nada.
-bool comprobarEjecucion(const cuaderno::Orden& orden, const cuaderno::ResultadoProceso& r,
-                        Informe& informe) {
-    if (!r.arrancado()) {
-        informe.aviso() << "no se pudo ejecutar «" << orden.argumentos[0]
-                        << "»: " << std::strerror(r.errorAlArrancar) << "\n";
-        return false;
-    }
+// Un programa que escribe sin parar: una sola línea, pues lo demás (su
+// estado, su salida cortada) no dice nada.
+bool comprobarEjecucion(const cuaderno::ResultadoProceso& r, Informe& informe) {
     if (r.desbordado()) {
         informe.aviso() << "el programa escribió más de " << limiteDeSalida << " por su "
                         << (r.desborde == cuaderno::ResultadoProceso::Desborde::salida
@@ -715,6 +768,8 @@ bool transcribir(const Opciones& o) {
     orden.entrada = leerEntrada(o);
     const CarpetaTemporal carpeta;
     copiarFicheros(o, carpeta.ruta());
+    cederCarpeta(o, carpeta.ruta());
+    orden.usuario = o.usuario;
 
     orden.argumentos = o.envoltorio;
     orden.argumentos.insert(orden.argumentos.end(), o.orden.begin(), o.orden.end());
@@ -739,8 +794,9 @@ bool transcribir(const Opciones& o) {
     if (!o.guardarSalida.empty())
         guardar(o.relativoA / o.guardarSalida, r.salida);
 
+    exigirArranque(orden, r);
     Informe informe(o.diferencias.has_value());
-    bool bien = comprobarEjecucion(orden, r, informe);
+    bool bien = comprobarEjecucion(r, informe);
     // Todas las comprobaciones, aunque falle una: el informe las da juntas.
     if (bien) {
         if (o.comparar) {
@@ -757,6 +813,8 @@ bool transcribir(const Opciones& o) {
         if (!bien && !r.error.empty() && o.esperadoError.empty())
             informe.errorDelPrograma(r.error);
     }
+    if (!bien)
+        exigirEspacio(carpeta.ruta());
     if (o.diferencias)
         informe.publicar(*o.diferencias, cuaderno::entradaLegible(orden.entrada));
     return bien;
@@ -784,8 +842,10 @@ int ejecutar(int argc, char** argv) {
     } catch (const Interrumpida&) {
         return 1;  // terminarSiInterrumpida termina antes por la señal
     } catch (const std::exception& e) {
+        // FalloDelSistema, o cualquier otro: no poder comprobar no es un fallo
+        // del programa.
         std::cerr << "comparar-salida: " << e.what() << "\n";
-        return 1;
+        return estadoDeFalloDelSistema;
     }
 }
 
@@ -797,6 +857,7 @@ int main(int argc, char** argv) {
     cuaderno::ocuparDescriptoresEstandarCerrados();
     std::signal(SIGPIPE, SIG_IGN);
     cuaderno::vigilarInterrupciones();
+    cuaderno::adoptarDescendientes();
     int estado = ejecutar(argc, argv);
     cuaderno::terminarSiInterrumpida();
     // Lo escrito en la salida estándar (--ayuda, --diferencias) debe llegar.

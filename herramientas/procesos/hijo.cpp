@@ -1,6 +1,7 @@
 #include "hijo.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,10 @@ bool colocar(const Colocacion& c) {
     listo = listo && (a.carpeta.empty() || chdir(a.carpeta.c_str()) == 0);
     for (const Colocacion& c : a.descriptores)
         listo = listo && colocar(c);
+    if (a.usuario >= 0) {
+        const auto id = static_cast<uid_t>(a.usuario);
+        listo = listo && setgroups(0, nullptr) == 0 && setgid(id) == 0 && setuid(id) == 0;
+    }
     listo = listo && (!a.prepararEnElHijo || a.prepararEnElHijo(tuboDelError));
     if (listo)
         execvp(argumentos[0], argumentos.data());

@@ -35,6 +35,10 @@ struct Arranque {
     // Con su propio grupo de procesos, para poder matar al final también lo
     // que el programa deje atrás (`kill` con -pid).
     bool grupoPropio = true;
+    // Si no es negativo, el programa se ejecuta con este usuario y este
+    // grupo, sin grupos adicionales (quien arranca debe ser root): así no
+    // puede escribir lo que es de quien lo arranca.
+    int usuario = -1;
     // Si se da, se llama en el hijo justo antes de ejecutar, ya colocados los
     // descriptores (por ejemplo, para abrir una sesión con su terminal de
     // control). Falso, con `errno`, si falla: el programa no se ejecuta.

@@ -7,11 +7,16 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <ctime>
+#include <fstream>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -35,6 +40,62 @@ extern "C" void alInterrumpir(int senal) {
     if (gGrupoEnCurso > 0)
         kill(-static_cast<pid_t>(gGrupoEnCurso), SIGKILL);
     errno = guardado;
+}
+
+// Milisegundos que la herramienta pasó detenida por Ctrl+Z: se suman al
+// límite de tiempo.
+volatile std::sig_atomic_t gDetenidaMs = 0;
+
+long long milisegundosMonotonos() {
+    timespec t = {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Ctrl+Z: el programa, en su propio grupo, no recibe la señal del terminal;
+// se le detiene aquí, luego a la herramienta, y al continuar (`fg`) se le
+// reanuda. Todo lo de aquí se puede llamar desde un manejador.
+extern "C" void alDetener(int) {
+    const int guardado = errno;
+    const long long antes = milisegundosMonotonos();
+    const auto grupo = static_cast<pid_t>(gGrupoEnCurso);
+    if (grupo > 0)
+        kill(-grupo, SIGSTOP);
+    kill(getpid(), SIGSTOP);
+    if (grupo > 0)
+        kill(-grupo, SIGCONT);
+    gDetenidaMs = static_cast<std::sig_atomic_t>(gDetenidaMs + (milisegundosMonotonos() - antes));
+    errno = guardado;
+}
+
+// El límite de tiempo, corrido lo que la herramienta estuvo detenida.
+Reloj::time_point conPausas(Reloj::time_point limite) {
+    return limite + std::chrono::milliseconds(gDetenidaMs);
+}
+
+// Mata y espera a los hijos adoptados (adoptarDescendientes) hasta que no
+// quede ninguno: al morir uno, los suyos pasan a este proceso.
+void matarAdoptados() {
+#if defined(__linux__)
+    int adopta = 0;
+    if (prctl(PR_GET_CHILD_SUBREAPER, &adopta) != 0 || adopta == 0)
+        return;
+    const std::string lista = "/proc/self/task/" + std::to_string(getpid()) + "/children";
+    for (;;) {
+        std::ifstream f(lista);
+        std::vector<pid_t> hijos;
+        for (pid_t p = 0; f >> p;)
+            hijos.push_back(p);
+        if (hijos.empty())
+            return;
+        for (const pid_t p : hijos)
+            kill(p, SIGKILL);
+        for (const pid_t p : hijos) {
+            int estado = 0;
+            esperarHijo(p, estado);
+        }
+    }
+#endif
 }
 
 // Mata al grupo del programa. Se hace siempre antes de esperar al programa:
@@ -98,8 +159,8 @@ public:
     void leerHastaElFin(pid_t hijo, Reloj::time_point limite) {
         entregarSiToca();
         while (c_.lecturaSalida.abierto() || c_.lecturaError.abierto()) {
-            const auto resta =
-                std::chrono::duration_cast<std::chrono::milliseconds>(limite - Reloj::now());
+            const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
+                conPausas(limite) - Reloj::now());
             r_.agotado = resta.count() <= 0;
             r_.interrumpido = gSenal != 0;
             if (r_.agotado || r_.interrumpido || r_.desbordado()) {
@@ -197,7 +258,7 @@ void esperarElFin(pid_t hijo, Reloj::time_point limite, ResultadoProceso& r) {
     const bool muerto = r.agotado || r.interrumpido || r.desbordado();
     while (!muerto && !haTerminado(hijo, false)) {
         r.interrumpido = gSenal != 0;
-        r.agotado = !r.interrumpido && Reloj::now() >= limite;
+        r.agotado = !r.interrumpido && Reloj::now() >= conPausas(limite);
         if (r.agotado || r.interrumpido) {
             matarGrupo(hijo);
             break;
@@ -251,6 +312,7 @@ ResultadoProceso ejecutarProceso(const Orden& orden) {
     Arranque arranque;
     arranque.argumentos = orden.argumentos;
     arranque.carpeta = orden.carpeta;
+    arranque.usuario = orden.usuario;
     arranque.descriptores = {{c.entrada.fd(), 0}, {c.salida.fd(), 1}, {c.error.fd(), 2}};
     const Hijo hijo = arrancarHijo(arranque);
     if (hijo.pid < 0) {
@@ -274,6 +336,7 @@ ResultadoProceso ejecutarProceso(const Orden& orden) {
     gGrupoEnCurso = 0;
     int estado = 0;
     const bool esperado = esperarHijo(hijo.pid, estado) == hijo.pid;
+    matarAdoptados();
     r.interrumpido = r.interrumpido || gSenal != 0;
 
     if (esperado && WIFEXITED(estado))
@@ -303,6 +366,13 @@ void vigilarInterrupciones() {
     // leer lo esperado) no falla con EINTR; las esperas del programa no lo
     // necesitan, pues el manejador mata su grupo y así terminan.
     accion.sa_flags = SA_RESTART;
+    struct sigaction detener = {};
+    detener.sa_handler = alDetener;
+    sigemptyset(&detener.sa_mask);
+    detener.sa_flags = SA_RESTART;
+    struct sigaction antesDeDetener = {};
+    if (sigaction(SIGTSTP, nullptr, &antesDeDetener) == 0 && antesDeDetener.sa_handler != SIG_IGN)
+        sigaction(SIGTSTP, &detener, nullptr);
     for (const int senal : {SIGINT, SIGTERM, SIGHUP}) {
         // Una señal ya ignorada (`nohup`, un `&` sin control de trabajos)
         // sigue ignorada, como en un shell.
@@ -310,6 +380,14 @@ void vigilarInterrupciones() {
         if (sigaction(senal, nullptr, &antes) == 0 && antes.sa_handler != SIG_IGN)
             sigaction(senal, &accion, nullptr);
     }
+}
+
+bool adoptarDescendientes() {
+#if defined(__linux__)
+    return prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+#else
+    return false;
+#endif
 }
 
 int senalDeInterrupcion() {

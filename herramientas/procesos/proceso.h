@@ -5,9 +5,10 @@
 //
 // El programa va en su propio grupo de procesos: al terminar (o al pasar el
 // límite de tiempo o de salida) se mata todo el grupo antes de esperar al
-// programa, y nada de lo que deje atrás sobrevive. Nada de aquí cambia el
-// estado de todo el proceso, salvo vigilarInterrupciones, que es para el
-// `main`.
+// programa, y nada de lo que deje atrás en su grupo sobrevive; con
+// adoptarDescendientes, tampoco lo que se fue a otro grupo (`setsid`). Nada
+// de aquí cambia el estado de todo el proceso, salvo vigilarInterrupciones y
+// adoptarDescendientes, que son para el `main`.
 #ifndef CUADERNO_PROCESO_H
 #define CUADERNO_PROCESO_H
 
@@ -43,7 +44,12 @@ struct Orden {
     // valor, el descriptor 0 queda cerrado.
     std::optional<std::string> entrada = std::string();
     std::string carpeta;  // carpeta de trabajo; vacía, la actual
+    // Segundos que puede durar; no cuenta el tiempo en que la herramienta
+    // estuvo detenida con Ctrl+Z (vigilarInterrupciones).
     int limiteSegundos = 60;
+    // Si no es negativo, el programa se ejecuta con este usuario y este grupo
+    // (Arranque::usuario).
+    int usuario = -1;
     // Bytes que se recogen como mucho de la salida estándar y, aparte, de la
     // de error; al pasar de ahí, se mata al programa (ResultadoProceso::desbordado).
     std::size_t limiteBytes = kLimiteDeSalidaPorOmision;
@@ -92,6 +98,16 @@ ResultadoProceso ejecutarProceso(const std::vector<std::string>& argumentos,
 // temporales, al deshacer su pila) y llama a terminarSiInterrumpida. Se
 // vigila un programa a la vez: el de la última llamada en curso.
 void vigilarInterrupciones();
+
+// Y SIGTSTP (Ctrl+Z): detiene también el programa en curso, que va en otro
+// grupo y el terminal no lo detendría, y lo reanuda al continuar; el tiempo
+// detenido no cuenta para el límite.
+//
+// Para el `main`, en Linux: los procesos que el programa deje atrás en otro
+// grupo o en otra sesión pasan a ser hijos de este proceso (en vez de `init`),
+// y ejecutarProceso los mata y los espera al terminar el programa. Falso si
+// el sistema no lo permite. Sirve si este proceso no tiene otros hijos.
+bool adoptarDescendientes();
 
 // La señal recibida desde vigilarInterrupciones, o 0.
 int senalDeInterrupcion();
