@@ -1,7 +1,8 @@
 """La calificación de CodeRunner, simulada aquí: para cada pregunta del XML,
 la respuesta modelo debe sacar todos los puntos y el código inicial, no.
+Con --pregunta, solo las de esos nombres.
 
-Uso: python3 simular.py XML [--pregunta NOMBRE]... [--sin-plantilla]
+Uso: python3 simular.py XML... [--pregunta NOMBRE]... [--sin-plantilla]
 
 Cómo lo hace CodeRunner con un calificador de plantilla (TemplateGrader, sin
 combinador), y cómo se imita:
@@ -111,8 +112,10 @@ def simular(pregunta, fraccion):
 
 def main(argumentos):
     nombres = [argumentos[i + 1] for i, a in enumerate(argumentos) if a == "--pregunta"]
+    xmls = [a for i, a in enumerate(argumentos)
+            if not a.startswith("--") and (i == 0 or argumentos[i - 1] != "--pregunta")]
     fraccion = fraccion_sin_plantilla if "--sin-plantilla" in argumentos else fraccion_con_plantilla
-    preguntas = [q for q in ET.parse(argumentos[0]).getroot().findall("question")
+    preguntas = [q for x in xmls for q in ET.parse(x).getroot().findall("question")
                  if not nombres or q.findtext("name/text") in nombres]
     if not preguntas:
         print("simular: ninguna pregunta", file=sys.stderr)
