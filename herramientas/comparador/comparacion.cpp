@@ -293,7 +293,7 @@ std::string piezasEnJson(const std::vector<Pieza>& piezas) {
             r += ", ";
         if (p.marcador)
             r += "{\"marcador\": " + cadenaJson(p.texto) +
-                 ", \"ambito\": " + std::to_string(p.ambito) + "}";
+                 ", \"fichero\": " + std::to_string(p.ambito) + "}";
         else
             r += "{\"texto\": " + cadenaJson(p.texto) + "}";
     }

@@ -99,7 +99,7 @@ constexpr const char* textoDeUso =
   --escribir-piezas F...  no ejecuta nada (sin -- programa): escribe en la
                          salida estándar lo esperado de F, concatenados, como
                          piezas en JSON: [{"texto": "..."}, {"marcador":
-                         "nombre", "ambito": N}, ...], cada byte del texto como
+                         "nombre", "fichero": N}, ...], cada byte del texto como
                          el carácter de su número (0xF3 es \u00f3), N el número
                          del fichero (desde 0)
   --valor NOMBRE=V       con --escribir-esperado, V en lugar de {{NOMBRE}}; con

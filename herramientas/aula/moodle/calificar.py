@@ -94,7 +94,7 @@ def casar(piezas, salida):
         if nombre != "*":
             if valores.setdefault(nombre, valor) != valor:
                 return pos, f"{nombre} vale {valor.decode()} aquí y {valores[nombre].decode()} antes"
-            del_fichero = usados.setdefault(p["ambito"], set())
+            del_fichero = usados.setdefault(p["fichero"], set())
             del_fichero.add(nombre)
             for otro in del_fichero:
                 if otro != nombre and valores[otro] == valor:

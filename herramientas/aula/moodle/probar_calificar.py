@@ -16,8 +16,8 @@ def t(texto):
     return {"texto": texto}
 
 
-def m(nombre, ambito=0):
-    return {"marcador": nombre, "ambito": ambito}
+def m(nombre, fichero=0):
+    return {"marcador": nombre, "fichero": fichero}
 
 
 class Casar(unittest.TestCase):

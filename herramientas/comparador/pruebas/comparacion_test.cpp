@@ -202,7 +202,7 @@ TEST(PiezasEnJson, BytesYMarcadores) {
         cuaderno::decodificar("Excepci\\xF3n \"a\\\\b\"\t{{p}}{{*}}\n", cuaderno::Formato::esperado, 1);
     EXPECT_EQ(
         "[{\"texto\": \"Excepci\\u00f3n \\u0022a\\u005cb\\u0022\\u0009\"}, "
-        "{\"marcador\": \"p\", \"ambito\": 1}, {\"marcador\": \"*\", \"ambito\": 1}, "
+        "{\"marcador\": \"p\", \"fichero\": 1}, {\"marcador\": \"*\", \"fichero\": 1}, "
         "{\"texto\": \"\\u000a\"}]\n",
         cuaderno::piezasEnJson(piezas));
     EXPECT_EQ("[]\n", cuaderno::piezasEnJson({}));
