@@ -15,7 +15,7 @@
 # plantilla: la fracción (1 o 0) y lo obtenido, en ASCII con escapes, así que
 # el cambio de los bytes que no son UTF-8 por \xNN que hace Jobe no lo toca.
 import base64
-import json
+import json  # noqa: F401  (la usa el final de la plantilla)
 import os
 import re
 import subprocess

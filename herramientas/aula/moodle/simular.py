@@ -31,6 +31,9 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import calificar  # noqa: E402  (la misma compilación que la plantilla)
+
 
 def escape_py(texto):
     """El filtro e('py') de CodeRunner."""
@@ -76,17 +79,10 @@ def fraccion_sin_plantilla(pregunta, respuesta, caso):
                                                   pregunta.findtext("template")).group(1)))
     extra = json.loads(caso.findtext("extra/text"))
     with tempfile.TemporaryDirectory() as carpeta:
-        for ruta, contenido in datos["fuentes"].items():
-            os.makedirs(os.path.join(carpeta, os.path.dirname(ruta)), exist_ok=True)
-            with open(os.path.join(carpeta, ruta), "wb") as f:
-                f.write(base64.b64decode(contenido))
-        with open(os.path.join(carpeta, datos["editables"][0]), "w", encoding="utf-8") as f:
-            f.write(respuesta)
-        orden = ["g++", "-std=c++20", "-fsigned-char", "-o", os.path.join(carpeta, "p")]
-        orden += ["-I" + os.path.join(carpeta, d) for d in datos["incluir"]]
-        orden += [os.path.join(carpeta, c) for c in datos["compilar"]]
-        subprocess.run(orden, check=True)
-        hecho = subprocess.run([os.path.join(carpeta, "p")] + datos["argumentos"],
+        programa, mensajes = calificar.compilar(carpeta, datos, {datos["editables"][0]: respuesta})
+        if programa is None:
+            raise RuntimeError("no compila: " + mensajes[:500])
+        hecho = subprocess.run([programa] + datos["argumentos"],
                                input=base64.b64decode(extra["entrada"]), capture_output=True,
                                timeout=10, check=False)
     return 1.0 if como_jobe(hecho.stdout) == caso.findtext("expected/text") else 0.0
