@@ -15,7 +15,7 @@
 # plantilla: la fracción (1 o 0) y lo obtenido, en ASCII con escapes, así que
 # el cambio de los bytes que no son UTF-8 por \xNN que hace Jobe no lo toca.
 import base64
-import json  # noqa: F401  (la usa el final de la plantilla)
+import json
 import os
 import re
 import subprocess
@@ -167,3 +167,8 @@ def calificar(respuesta, caso, datos):
         linea = hecho.stdout[:pos].count(b"\n") + 1
         return {"fraction": 0.0, "got": obtenido + f"\n[Difiere en la línea {linea}: {motivo}.]"}
     return {"fraction": 1.0, "got": obtenido}
+
+
+def en_json(resultado):
+    """El resultado como lo lee CodeRunner: JSON en ASCII, con escapes."""
+    return json.dumps(resultado, ensure_ascii=True)

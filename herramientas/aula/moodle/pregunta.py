@@ -28,7 +28,7 @@ FINAL_DE_PLANTILLA = '''
 RESPUESTA = """{{ STUDENT_ANSWER | e('py') }}"""
 CASO = json.loads("""{{ TEST.extra | e('py') }}""")
 DATOS = json.loads(base64.b64decode("%s"))
-print(json.dumps(calificar(RESPUESTA, CASO, DATOS)))
+print(en_json(calificar(RESPUESTA, CASO, DATOS)))
 '''
 
 # Los campos de la pregunta que no dependen del ejercicio, como los
