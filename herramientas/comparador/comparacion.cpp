@@ -370,4 +370,40 @@ std::string finesDeLineaPosix(std::string_view texto) {
     return r;
 }
 
+namespace {
+
+// Unos bytes como cadena de JSON: lo imprimible de ASCII tal cual, salvo " y
+// \; lo demás, \u00HH.
+std::string cadenaJson(std::string_view bytes) {
+    static constexpr char cifras[] = "0123456789abcdef";
+    std::string r = "\"";
+    for (const char letra : bytes) {
+        const auto c = static_cast<unsigned char>(letra);
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+            r += letra;
+        } else {
+            r += "\\u00";
+            r += cifras[c >> 4U];
+            r += cifras[c & 0xFU];
+        }
+    }
+    return r + "\"";
+}
+
+}  // namespace
+
+std::string piezasEnJson(const std::vector<Pieza>& piezas) {
+    std::string r = "[";
+    for (const Pieza& p : piezas) {
+        if (r.size() > 1)
+            r += ", ";
+        if (p.marcador)
+            r += "{\"marcador\": " + cadenaJson(p.texto) +
+                 ", \"fichero\": " + std::to_string(p.ambito) + "}";
+        else
+            r += "{\"texto\": " + cadenaJson(p.texto) + "}";
+    }
+    return r + "]\n";
+}
+
 }  // namespace cuaderno

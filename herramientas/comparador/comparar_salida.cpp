@@ -101,6 +101,12 @@ constexpr const char* textoDeUso =
                          valor, o con ellos la salida no casaría con F (un
                          valor que no es una dirección, dos nombres de un
                          fichero con el mismo valor): error de la orden
+  --escribir-piezas F...  no ejecuta nada (sin -- programa): escribe en la
+                         salida estándar lo esperado de F, concatenados, como
+                         piezas en JSON: [{"texto": "..."}, {"marcador":
+                         "nombre", "fichero": N}, ...], cada byte del texto como
+                         el carácter de su número (0xF3 es \u00f3), N el número
+                         del fichero (desde 0)
   --valor NOMBRE=V       con --escribir-esperado, V en lugar de {{NOMBRE}}; con
                          *=V, de un {{*}}: cada uno toma el siguiente, en el
                          orden dado (se repite para cada valor)
@@ -310,6 +316,7 @@ struct Opciones {
     std::string guardarSalida;               // con --guardar-salida
     std::vector<std::string> orden;
     std::vector<std::string> escribirEsperado;  // con --escribir-esperado
+    std::vector<std::string> escribirPiezas;    // con --escribir-piezas
     cuaderno::Valores valores;                  // sus --valor
     bool ayuda = false;
 };
@@ -452,6 +459,8 @@ const std::map<std::string, Accion>& acciones() {
              for (std::string& f : l.valores("--escribir-esperado"))
                  o.escribirEsperado.push_back(std::move(f));
          }},
+        {"--escribir-piezas",
+         [](Opciones& o, Lector& l) { o.escribirPiezas = l.valores("--escribir-piezas"); }},
         {"--valor", [](Opciones& o, Lector& l) { leerValor(o, l.valor("--valor")); }},
         {"--ayuda", [](Opciones& o, Lector&) { o.ayuda = true; }},
     };
@@ -478,6 +487,11 @@ Opciones leerOpciones(int argc, char** argv) {
     if (!o.escribirEsperado.empty()) {
         if (!o.orden.empty())
             throw ErrorDeUso("--escribir-esperado no ejecuta nada: sobra la orden");
+        return o;
+    }
+    if (!o.escribirPiezas.empty()) {
+        if (!o.orden.empty())
+            throw ErrorDeUso("--escribir-piezas no ejecuta nada: sobra la orden");
         return o;
     }
     if (o.orden.empty())
@@ -830,6 +844,10 @@ int ejecutar(int argc, char** argv) {
         }
         if (!o.escribirEsperado.empty()) {
             escribirEsperado(o);
+            return 0;
+        }
+        if (!o.escribirPiezas.empty()) {
+            std::cout << cuaderno::piezasEnJson(leerEsperado(o, o.escribirPiezas).todo);
             return 0;
         }
         return transcribir(o) ? 0 : 1;

@@ -230,3 +230,17 @@ TEST(Rellenar, BytesDeLoEsperado) {
 }
 
 }  // namespace
+
+// Las piezas en JSON (--escribir-piezas), para las preguntas de Moodle: cada
+// byte que no es ASCII imprimible, y las comillas y la barra, como \u00HH;
+// cada marcador con su nombre y su fichero.
+TEST(PiezasEnJson, BytesYMarcadores) {
+    const std::vector<cuaderno::Pieza> piezas = cuaderno::decodificar(
+        "Excepci\\xF3n \"a\\\\b\"\t{{p}}{{*}}\n", cuaderno::Formato::esperado, 1);
+    EXPECT_EQ(
+        "[{\"texto\": \"Excepci\\u00f3n \\u0022a\\u005cb\\u0022\\u0009\"}, "
+        "{\"marcador\": \"p\", \"fichero\": 1}, {\"marcador\": \"*\", \"fichero\": 1}, "
+        "{\"texto\": \"\\u000a\"}]\n",
+        cuaderno::piezasEnJson(piezas));
+    EXPECT_EQ("[]\n", cuaderno::piezasEnJson({}));
+}
