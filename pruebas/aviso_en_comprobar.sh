@@ -29,10 +29,16 @@ e_estricta=$?
 mv "$f.orig" "$f" && touch "$f" || exit 2
 
 escape=$(printf '\033')
-casos=$(printf 'caso 1: bien\ncaso 2: bien\ncaso 3: bien\n3 de 3 casos')
+# Cada caso del ejercicio, visible u oculto, bien; y pass en la ejecución
+# entera y en cada caso.
+m=$(find "$arbol/ejercicios/raizdemo/1/casos" "$arbol/ejercicios/raizdemo/1/ocultos" \
+  -name '*.salida' 2>/dev/null | wc -l)
+test "$m" -ge 1 || exit 2
+casos=$(k=1; while test $k -le "$m"; do echo "caso $k: bien"; k=$((k + 1)); done; echo "$m de $m casos")
+pases=$(k=0; while test $k -le "$m"; do echo pass; k=$((k + 1)); done)
 if test $e -eq 0 && test "$(cat comprobar.salida)" = "$casos" &&
   grep -q 'raizdemo/ejercicios.cpp:[0-9]*:[0-9]*: warning: unused variable' comprobar.error &&
-  ! grep -q "$escape" comprobar.error && test "$estados" = "$(printf 'pass\npass\npass\npass')" &&
+  ! grep -q "$escape" comprobar.error && test "$estados" = "$pases" &&
   test $e_estricta -ne 0 &&
   grep -q 'raizdemo/ejercicios.cpp:[0-9]*:[0-9]*: error: unused variable' comprobar.estricta; then
   exit 0
