@@ -80,13 +80,16 @@ def main(xml, fichero_de_casos):
         casos = [tuple(linea.rstrip("\n").split("\t", 2)) for linea in f]
     preguntas, fallos = revisar(ET.parse(xml).getroot(), casos)
     # Unos casos conocidos, si sus preguntas están, como los dicen sus
-    # enunciados: la entrada, la «ó» en UTF-8 y una dirección con su nombre.
+    # enunciados: la entrada, la «ó» en UTF-8, una dirección con su nombre y
+    # un salto de líneas en su propia línea.
     conocidos = [
         ("raizdemo, ejercicio 1", "stdin", "2\n7\n"),
         ("raizdemo, ejercicio 1", "expected",
          "CALCULO DE RAIZ CUADRADA \nINTRODUCIR NUMERO:  RESULTADO ES 1.41421356237\n"),
         ("excepcionesdemo, ejercicio 1", "expected", re.compile("Excepción de detectada\\.")),
         ("memoriademo, ejercicio 1", "expected", re.compile(r"- ptr this +\{\{A_e1\}\}\n")),
+        ("funcionesdemo, ejercicio 2", "expected",
+         re.compile(r"^\{\{\.\.\.\}\}\nFunc\. ej0503matriz \n")),
     ]
     for nombre, campo, valor in conocidos:
         if nombre not in preguntas:

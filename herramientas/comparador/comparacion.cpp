@@ -397,7 +397,9 @@ std::string piezasEnJson(const std::vector<Pieza>& piezas) {
     for (const Pieza& p : piezas) {
         if (r.size() > 1)
             r += ", ";
-        if (p.marcador)
+        if (esLineasCualesquiera(p))
+            r += "{\"lineas\": " + cadenaJson(p.texto) + "}";
+        else if (p.marcador)
             r += "{\"marcador\": " + cadenaJson(p.texto) +
                  ", \"fichero\": " + std::to_string(p.ambito) + "}";
         else

@@ -111,10 +111,10 @@ std::string diferenciasPorLineas(const std::vector<Pieza>& esperado, std::string
                                  const Diferencia& d);
 
 // Unas piezas en JSON, para quien compara fuera de aquí (las preguntas de
-// Moodle): una lista de {"texto": "..."} y {"marcador": "nombre", "fichero": N},
-// en orden. Cada byte del texto es el carácter de su mismo número (0xF3,
-// \u00f3), así que el JSON es ASCII y los bytes no dependen de ninguna
-// codificación.
+// Moodle): una lista de {"texto": "..."}, {"marcador": "nombre", "fichero": N}
+// y {"lineas": "..."} (un {{...}}), en orden. Cada byte del texto es el
+// carácter de su mismo número (0xF3, \u00f3), así que el JSON es ASCII y los
+// bytes no dependen de ninguna codificación.
 std::string piezasEnJson(const std::vector<Pieza>& piezas);
 
 }  // namespace cuaderno

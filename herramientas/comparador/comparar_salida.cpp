@@ -104,9 +104,10 @@ constexpr const char* textoDeUso =
   --escribir-piezas F...  no ejecuta nada (sin -- programa): escribe en la
                          salida estándar lo esperado de F, concatenados, como
                          piezas en JSON: [{"texto": "..."}, {"marcador":
-                         "nombre", "fichero": N}, ...], cada byte del texto como
-                         el carácter de su número (0xF3 es \u00f3), N el número
-                         del fichero (desde 0)
+                         "nombre", "fichero": N}, {"lineas": "..."}, ...], cada
+                         byte del texto como el carácter de su número (0xF3 es
+                         \u00f3), N el número del fichero (desde 0); "lineas",
+                         un {{...}}, que salta líneas enteras
   --valor NOMBRE=V       con --escribir-esperado, V en lugar de {{NOMBRE}}; con
                          *=V, de un {{*}}: cada uno toma el siguiente, en el
                          orden dado (se repite para cada valor)

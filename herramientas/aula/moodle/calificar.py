@@ -9,7 +9,8 @@
 # comparador del cuaderno (--escribir-piezas), con sus mismas reglas: un
 # marcador casa con una dirección (0x..., 16 cifras hexadecimales en
 # mayúsculas, (nil)) o un entero con signo; un mismo nombre, el mismo valor en
-# toda la salida; dos nombres de un mismo fichero, valores distintos.
+# toda la salida; dos nombres de un mismo fichero, valores distintos; y un
+# salto de líneas enteras casa con las que haga falta, ninguna incluida.
 #
 # Escribe en su salida el JSON que CodeRunner espera de un calificador de
 # plantilla: la fracción (1 o 0) y lo obtenido, en ASCII con escapes, así que
@@ -70,39 +71,96 @@ def longitud_direccion(s, pos):
     return 0 if fin == inicio else fin - pos
 
 
+def marca(nombre):
+    """Un marcador como se escribe en lo esperado; la llave doble se arma
+    aquí porque en el código de la plantilla Twig la leería."""
+    return "{" * 2 + nombre + "}" * 2
+
+
+class Marcadores:
+    """Los valores que van tomando los marcadores con nombre."""
+
+    def __init__(self, valores=None, usados=None):
+        self.valores = dict(valores or {})
+        self.usados = {f: set(n) for f, n in (usados or {}).items()}
+
+    def copia(self):
+        return Marcadores(self.valores, self.usados)
+
+    def asignar(self, pieza, valor):
+        """None si el marcador puede valer valor; si no, el motivo."""
+        nombre = pieza["marcador"]
+        if nombre == "*":
+            return None
+        if self.valores.setdefault(nombre, valor) != valor:
+            antes = self.valores[nombre].decode()
+            return f"{marca(nombre)} vale {valor.decode()} aquí y {antes} antes"
+        del_fichero = self.usados.setdefault(pieza["fichero"], set())
+        del_fichero.add(nombre)
+        for otro in sorted(del_fichero):
+            if otro != nombre and self.valores[otro] == valor:
+                return (f"{marca(nombre)} y {marca(otro)} deberían ser distintas"
+                        f" y valen {valor.decode()}")
+        return None
+
+
 def casar(piezas, salida):
-    """None si la salida (bytes) casa con las piezas; si no, (posición, motivo)."""
-    valores = {}
-    usados = {}
-    pos = 0
-    for p in piezas:
-        if "texto" in p:
-            esperado = p["texto"].encode("latin-1")
-            comun = 0
-            while (comun < len(esperado) and pos + comun < len(salida)
-                   and esperado[comun] == salida[pos + comun]):
-                comun += 1
-            pos += comun
-            if comun < len(esperado):
-                return pos, "los bytes difieren"
-            continue
-        nombre = p["marcador"]
-        n = longitud_direccion(salida, pos)
-        if n == 0:
-            return pos, "se esperaba una dirección {" + nombre + "}"
-        valor = salida[pos:pos + n]
-        if nombre != "*":
-            if valores.setdefault(nombre, valor) != valor:
-                return pos, f"{nombre} vale {valor.decode()} aquí y {valores[nombre].decode()} antes"
-            del_fichero = usados.setdefault(p["fichero"], set())
-            del_fichero.add(nombre)
-            for otro in del_fichero:
-                if otro != nombre and valores[otro] == valor:
-                    return pos, f"{nombre} y {otro} deberían ser distintas y valen {valor.decode()}"
-        pos += n
-    if pos < len(salida):
-        return pos, "sobra salida"
-    return None
+    """None si la salida (bytes) casa con las piezas; si no, (posición, motivo).
+    Una pieza "lineas" (el salto de líneas del cuaderno) casa con líneas
+    enteras, ninguna o varias: lo que le sigue se prueba desde cada comienzo
+    de línea, del más cercano al final, y lo que casó en un intento fallido no
+    cuenta en el siguiente. Si no casa ningún intento, la diferencia es la del
+    que más casó, como en el comparador."""
+    mas_lejos = []  # [avance, posición, motivo]
+
+    def fallo(avance, pos, motivo):
+        if not mas_lejos or avance > mas_lejos[0]:
+            mas_lejos[:] = [avance, pos, motivo]
+        return False
+
+    def desde(i, pos, avance, marcadores):
+        for j in range(i, len(piezas)):
+            p = piezas[j]
+            if "lineas" in p:
+                return saltar(j, pos, avance, marcadores)
+            if "texto" in p:
+                esperado = p["texto"].encode("latin-1")
+                comun = 0
+                while (comun < len(esperado) and pos + comun < len(salida)
+                       and esperado[comun] == salida[pos + comun]):
+                    comun += 1
+                pos += comun
+                avance += comun
+                if comun < len(esperado):
+                    return fallo(avance, pos, "los bytes difieren")
+                continue
+            n = longitud_direccion(salida, pos)
+            if n == 0:
+                return fallo(avance, pos, "se esperaba una dirección " + marca(p["marcador"]))
+            motivo = marcadores.asignar(p, salida[pos:pos + n])
+            if motivo is not None:
+                return fallo(avance, pos, motivo)
+            pos += n
+            avance += 1
+        if pos < len(salida):
+            return fallo(avance, pos, "sobra salida")
+        return True
+
+    def saltar(i, pos, avance, marcadores):
+        if pos > 0 and salida[pos - 1] != ord("\n"):
+            return fallo(avance, pos, "se esperaba el final de una línea antes de " + marca("..."))
+        comienzo = pos
+        while True:
+            if desde(i + 1, comienzo, avance, marcadores.copia()):
+                return True
+            if comienzo == len(salida):
+                return False
+            fin = salida.find(b"\n", comienzo)
+            comienzo = len(salida) if fin < 0 else fin + 1
+
+    if desde(0, 0, 0, Marcadores()):
+        return None
+    return mas_lejos[1], mas_lejos[2]
 
 
 def legible(datos):

@@ -93,10 +93,16 @@ def datos_de_la_pregunta(raiz, programa, orden, editables):
 
 
 def texto_esperado(piezas):
-    """Lo esperado como lo ve el estudiante: el texto, y cada dirección como
-    {{nombre}}, la forma del cuaderno."""
-    return "".join(legible(p["texto"].encode("latin-1")) if "texto" in p
-                   else "{{" + p["marcador"] + "}}" for p in piezas)
+    """Lo esperado como lo ve el estudiante, en la forma del cuaderno: el
+    texto, cada dirección como {{nombre}} y cada salto de líneas como {{...}}
+    en su propia línea."""
+    def visible(p):
+        if "texto" in p:
+            return legible(p["texto"].encode("latin-1"))
+        if "lineas" in p:
+            return "{{...}}\n"
+        return "{{" + p["marcador"] + "}}"
+    return "".join(visible(p) for p in piezas)
 
 
 def con_texto(padre, etiqueta, texto):

@@ -20,6 +20,10 @@ def m(nombre, fichero=0):
     return {"marcador": nombre, "fichero": fichero}
 
 
+# El {{...}} del cuaderno, como lo escribe el comparador.
+L = {"lineas": "..."}
+
+
 class Casar(unittest.TestCase):
     # Las piezas, la salida y None si casa, o (posición, motivo).
     CASOS = [
@@ -30,9 +34,9 @@ class Casar(unittest.TestCase):
         ("sobra salida", [t("ab")], b"ab\n", (2, "sobra salida")),
         ("mismo nombre, mismo valor", [m("a"), t(" "), m("a")], b"0x7ffd10 0x7ffd10", None),
         ("mismo nombre, otro valor", [m("a"), t(" "), m("a")], b"0x7ffd10 0x7ffd18",
-         (9, "a vale 0x7ffd18 aquí y 0x7ffd10 antes")),
+         (9, "{{a}} vale 0x7ffd18 aquí y 0x7ffd10 antes")),
         ("nombres distintos, mismo valor", [m("a"), t(" "), m("b")], b"0x10 0x10",
-         (5, "b y a deberían ser distintas y valen 0x10")),
+         (5, "{{b}} y {{a}} deberían ser distintas y valen 0x10")),
         ("nombres de ficheros distintos pueden coincidir", [m("a", 0), t(" "), m("b", 1)],
          b"0x10 0x10", None),
         ("(nil), MSVC, enteros con signo y * cualquiera",
@@ -42,8 +46,28 @@ class Casar(unittest.TestCase):
          [m("a"), t("X")], b"0000007FFD10A0B0FX",
          (7, "los bytes difieren")),
         ("un texto no es una dirección", [t("p="), m("p")], b"p=casa",
-         (2, "se esperaba una dirección {p}")),
+         (2, "se esperaba una dirección {{p}}")),
         ("0x sin cifras no es una dirección", [m("p")], b"0x", (1, "sobra salida")),
+        ("el salto de líneas, sin ninguna", [t("a\n"), L, t("b\n")], b"a\nb\n", None),
+        ("el salto de líneas, con varias", [t("a\n"), L, t("b\n")], b"a\nx\ny\nb\n", None),
+        ("el salto de líneas, al principio y al final, con la última sin salto",
+         [L, t("b\n"), L], b"x\nb\ny\nzz", None),
+        ("nada salta una salida vacía", [L], b"", None),
+        ("el salto de líneas no acaba a media línea", [L, t("b\n")], b"xb\n",
+         (0, "los bytes difieren")),
+        ("lo que hay antes del salto, en el fichero esperado anterior, acaba su línea",
+         [t("a"), L, t("b\n")], b"ab\n",
+         (1, "se esperaba el final de una línea antes de {{...}}")),
+        ("el primer comienzo que casa a medias no basta: se prueba el siguiente",
+         [L, t("b\n"), t("c\n")], b"b\nx\nb\nc\n", None),
+        ("sin comienzo que case, la diferencia es la del intento que más casó",
+         [L, t("b\n"), t("c\n")], b"b\nx\n", (2, "los bytes difieren")),
+        ("lo que un intento fallido ató no cuenta en el siguiente",
+         [L, t("p="), m("p"), t("\nfin\nq="), m("p"), t("\n")],
+         b"p=0x10\np=0x20\nfin\nq=0x20\n", None),
+        ("pero lo atado antes del salto sigue valiendo tras él",
+         [t("p="), m("p"), t("\n"), L, t("q="), m("p"), t("\n")],
+         b"p=0x10\nx\nq=0x20\n", (11, "{{p}} vale 0x20 aquí y 0x10 antes")),
     ]
 
     def test_tabla(self):

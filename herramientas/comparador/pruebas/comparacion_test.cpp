@@ -233,14 +233,15 @@ TEST(Rellenar, BytesDeLoEsperado) {
 
 // Las piezas en JSON (--escribir-piezas), para las preguntas de Moodle: cada
 // byte que no es ASCII imprimible, y las comillas y la barra, como \u00HH;
-// cada marcador con su nombre y su fichero.
+// cada marcador con su nombre y su fichero; un {{...}}, sin fichero, y sin
+// el salto de su línea, que la salida no lleva.
 TEST(PiezasEnJson, BytesYMarcadores) {
     const std::vector<cuaderno::Pieza> piezas = cuaderno::decodificar(
-        "Excepci\\xF3n \"a\\\\b\"\t{{p}}{{*}}\n", cuaderno::Formato::esperado, 1);
+        "Excepci\\xF3n \"a\\\\b\"\t{{p}}{{*}}\n{{...}}\nfin\n", cuaderno::Formato::esperado, 1);
     EXPECT_EQ(
         "[{\"texto\": \"Excepci\\u00f3n \\u0022a\\u005cb\\u0022\\u0009\"}, "
         "{\"marcador\": \"p\", \"fichero\": 1}, {\"marcador\": \"*\", \"fichero\": 1}, "
-        "{\"texto\": \"\\u000a\"}]\n",
+        "{\"texto\": \"\\u000a\"}, {\"lineas\": \"...\"}, {\"texto\": \"fin\\u000a\"}]\n",
         cuaderno::piezasEnJson(piezas));
     EXPECT_EQ("[]\n", cuaderno::piezasEnJson({}));
 }
