@@ -56,9 +56,10 @@ es_oculto() {
 }
 
 titulo_del_caso() {
-  local titulo=""
-  if [[ -f $(carpeta_del_caso "$1" "$2")/$2.titulo ]]; then
-    IFS= read -r titulo <"$(carpeta_del_caso "$1" "$2")/$2.titulo" || true
+  local titulo="" fichero
+  fichero=$(carpeta_del_caso "$1" "$2")/$2.titulo
+  if [[ -f $fichero ]]; then
+    IFS= read -r titulo <"$fichero" || true
   fi
   echo "${titulo:-caso $2}"
 }
